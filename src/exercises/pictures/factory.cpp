@@ -1,0 +1,10 @@
+#include "exercises/factories.h"
+
+namespace k04d {
+
+ExerciseWindow *createPictureWindow()
+{
+    return nullptr;
+}
+
+} // namespace k04d

@@ -1,0 +1,158 @@
+#include "forms/formbuilder.h"
+
+#include "forms/units.h"
+#include "platform/anibutton.h"
+#include "platform/imagebox.h"
+#include "platform/panel3d.h"
+#include "platform/screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace k04d {
+
+namespace {
+
+void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
+{
+    if (colour == kDefault)
+        return;
+    QPalette palette = control->palette();
+    const QColor value = toColour(colour, palette);
+    // Every colour group, so that a disabled control keeps its designed ground.
+    palette.setColor(QPalette::All, role, value);
+    control->setPalette(palette);
+}
+
+Qt::Alignment horizontalAlignment(unsigned flags)
+{
+    if (flags & Centred)
+        return Qt::AlignHCenter;
+    if (flags & RightAligned)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+QWidget *makeButton(const ControlSpec &spec)
+{
+    auto *button = new QPushButton(QString::fromUtf8(spec.caption));
+    button->setAutoDefault(false);
+    setColour(button, QPalette::Button, spec.back);
+    setColour(button, QPalette::ButtonText, spec.fore);
+    return button;
+}
+
+QWidget *makeLabel(const ControlSpec &spec)
+{
+    auto *label = new QLabel(QString::fromUtf8(spec.caption));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | horizontalAlignment(spec.flags));
+    if (spec.flags & Border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    if (spec.back != kDefault || (spec.flags & Opaque)) {
+        label->setAutoFillBackground(true);
+        setColour(label, QPalette::Window, spec.back);
+    }
+    setColour(label, QPalette::WindowText, spec.fore);
+    return label;
+}
+
+QWidget *makeEdit(const ControlSpec &spec)
+{
+    auto *edit = new QLineEdit(QString::fromUtf8(spec.caption));
+    edit->setFrame(!(spec.flags & Flat));
+    edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(spec.flags));
+    edit->setReadOnly(spec.flags & Locked);
+    edit->setCursorPosition(0);
+    setColour(edit, QPalette::Base, spec.back);
+    setColour(edit, QPalette::Text, spec.fore);
+    return edit;
+}
+
+QWidget *makeLogBox(const ControlSpec &spec)
+{
+    auto *box = new QPlainTextEdit(QString::fromUtf8(spec.caption));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setReadOnly(spec.flags & Locked);
+    box->setTabChangesFocus(true);
+    setColour(box, QPalette::Base, spec.back);
+    setColour(box, QPalette::Text, spec.fore);
+    return box;
+}
+
+QWidget *makePanel(const ControlSpec &spec)
+{
+    auto *panel = new Panel3D;
+    panel->setCaption(QString::fromUtf8(spec.caption));
+    setColour(panel, QPalette::Window, spec.back);
+    setColour(panel, QPalette::WindowText, spec.fore);
+    return panel;
+}
+
+QWidget *makePictureBox(const ControlSpec &spec)
+{
+    auto *box = new QFrame;
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAutoFillBackground(true);
+    setColour(box, QPalette::Window, spec.back);
+    setColour(box, QPalette::WindowText, spec.fore);
+    return box;
+}
+
+QWidget *makeControl(const ControlSpec &spec)
+{
+    switch (spec.kind) {
+    case Kind::Button: return makeButton(spec);
+    case Kind::Label: return makeLabel(spec);
+    case Kind::Edit: return makeEdit(spec);
+    case Kind::LogBox: return makeLogBox(spec);
+    case Kind::Panel3D: return makePanel(spec);
+    case Kind::AniButton: return new AniButton;
+    case Kind::Image: return new ImageBox;
+    case Kind::PictureBox: return makePictureBox(spec);
+    }
+    return new QWidget;
+}
+
+} // namespace
+
+void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
+{
+    window->setObjectName(QString::fromLatin1(form.name));
+    window->setWindowTitle(QString::fromUtf8(form.caption));
+    window->setFont(toFont(form.font, window->font()));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));
+    palette.setColor(QPalette::All, QPalette::WindowText, toColour(form.fore, palette));
+    window->setPalette(palette);
+    area->setFixedSize(twipsToPixels(form.width), twipsToPixels(form.height));
+    area->setAutoFillBackground(true);
+}
+
+void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls)
+{
+    for (const ControlSpec &spec : design) {
+        QWidget *control = makeControl(spec);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        QWidget *container = spec.parent ? controls.widget(QString::fromLatin1(spec.parent)) : area;
+        control->setParent(container);
+        control->setFont(toFont(spec.font, container->font()));
+        control->setGeometry(twipsToRect(spec.left, spec.top, spec.width, spec.height));
+        if (spec.tag)
+            control->setProperty("Tag", QString::fromLatin1(spec.tag));
+        control->setEnabled(!(spec.flags & Disabled));
+        if (spec.flags & NoFocus)
+            control->setFocusPolicy(Qt::NoFocus);
+        control->setVisible(!(spec.flags & Hidden));
+        controls.add(control);
+    }
+}
+
+} // namespace k04d

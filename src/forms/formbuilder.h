@@ -1,0 +1,19 @@
+#pragma once
+#include "forms/controls.h"
+#include "forms/controlspec.h"
+
+#include <span>
+
+class QWidget;
+
+namespace k04d {
+
+// Applies a window's own design (name, caption, colours, font) to the window.
+// The window's fixed area (below any menu bar) is `area`.
+void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form);
+
+// Turns design lines into widgets inside `area`, in the order given, and hands
+// them back by name. Creation order is also the initial Tab order.
+void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls);
+
+} // namespace k04d

@@ -1,0 +1,39 @@
+#include "forms/units.h"
+
+#include "platform/screen.h"
+
+#include <QPalette>
+
+namespace k04d {
+
+QColor toColour(Colour colour, const QPalette &palette)
+{
+    if (colour == kWindowBackground)
+        return palette.color(QPalette::Base);
+    if (colour == kWindowText)
+        return palette.color(QPalette::Text);
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QRect twipsToRect(int left, int top, int width, int height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    // Right and bottom edges are rounded themselves, so that controls designed
+    // to touch still touch.
+    return QRect(QPoint(x, y), QPoint(twipsToPixels(left + width) - 1, twipsToPixels(top + height) - 1));
+}
+
+QFont toFont(const FontSpec &spec, const QFont &windowFont)
+{
+    if (!spec.family)
+        return windowFont;
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.style & Bold);
+    font.setItalic(spec.style & Italic);
+    return font;
+}
+
+} // namespace k04d

@@ -1,0 +1,209 @@
+#include "frame/exercisewindow.h"
+
+#include "forms/formbuilder.h"
+#include "frame/framedesign.h"
+#include "platform/pictures.h"
+#include "platform/pointer.h"
+#include "platform/topmost.h"
+#include "shell/aboutwindow.h"
+#include "shell/common.h"
+#include "shell/helpkey.h"
+#include "shell/windows.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace k04d {
+
+ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> ownDesign)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_layout(frameLayout(exercise))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *area = new QWidget;
+    setCentralWidget(area);
+    const FormSpec form{m_layout.name, "", 9210, 5880, m_layout.back, m_layout.fore,
+                        {"MS Sans Serif", 8.25, Bold}};
+    applyFormSpec(this, area, form);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowIcon(programIcon());
+
+    buildControls(area, frameDesignTop(m_layout), m_controls);
+    buildControls(area, ownDesign, m_controls);
+    buildControls(area, frameDesignBottom(m_layout), m_controls);
+
+    buildMenus();
+    connectFrame();
+    installHelpKey(this);
+    // Enter in any control presses Next (or the focused button); Esc closes nothing.
+    for (QWidget *control : area->findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+void ExerciseWindow::load()
+{
+    Common::CenterForm(*this);
+    toggleTopmost();
+    fillContent();
+    Common::InitMessages();
+    Common::Title += QString::fromUtf8(m_layout.captionSuffix);
+    setWindowTitle(Common::Title);
+    finishLoad();
+}
+
+QPushButton *ExerciseWindow::startButton() const { return m_controls.button(QStringLiteral("Command1")); }
+QPushButton *ExerciseWindow::nextButton() const { return m_controls.button(QStringLiteral("Command2")); }
+QPushButton *ExerciseWindow::solutionButton() const { return m_controls.button(QString::fromLatin1(m_layout.solution)); }
+QPushButton *ExerciseWindow::charButton() const { return m_controls.button(QStringLiteral("Command13")); }
+QLabel *ExerciseWindow::hintLine() const { return m_controls.label(QString::fromLatin1(m_layout.hintLine)); }
+
+void ExerciseWindow::buildMenus()
+{
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    m_onTop = options->addAction(QStringLiteral("On&Top"), this, &ExerciseWindow::toggleTopmost);
+    m_onTop->setObjectName(QStringLiteral("mnuOntop"));
+    m_onTop->setCheckable(true);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(QStringLiteral("&How to..."), this, &ExerciseWindow::showHowTo)
+        ->setObjectName(QStringLiteral("mnuHow"));
+    help->addAction(QStringLiteral("&About"), this, &ExerciseWindow::about)
+        ->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void ExerciseWindow::connectFrame()
+{
+    for (Exercise target : kAllExercises) {
+        QPushButton *button = m_controls.button(QString::fromLatin1(m_layout.goTo[static_cast<int>(target)]));
+        if (target != m_layout.exercise)
+            connect(button, &QPushButton::clicked, this, [this, target] { goTo(target); });
+    }
+    connect(m_controls.button(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] {
+        showMainMenu();
+        close();
+    });
+    if (m_layout.assist)
+        connect(m_controls.button(QString::fromLatin1(m_layout.assist)), &QPushButton::clicked, this,
+                [this] { openHelp(this); });
+    if (m_layout.charFocus == CharFocus::OnFocusToGap)
+        charButton()->installEventFilter(this);
+    else
+        connect(charButton(), &QPushButton::clicked, this, &ExerciseWindow::charButtonPressed);
+}
+
+void ExerciseWindow::goTo(Exercise target)
+{
+    if (showExercise(target))
+        close();
+}
+
+void ExerciseWindow::toggleTopmost()
+{
+    m_onTopChecked = !m_onTopChecked;
+    Common::OnTopResult = SetWindowPos(this, m_onTopChecked ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                                       SWP_NOMOVE | SWP_NOSIZE);
+    m_onTop->setChecked(m_onTopChecked);
+}
+
+void ExerciseWindow::about()
+{
+    AboutWindow *window = showAbout();
+    window->timer1()->stop();
+    setPointer(this, Pointer::Arrow);
+    window->controls().button(QStringLiteral("Command1"))->setVisible(true);
+}
+
+QString ExerciseWindow::howToText() const
+{
+    QString text = QString::fromUtf8(m_layout.howTo);
+    return text.replace(QLatin1Char('\n'), Common::NewLine);
+}
+
+void ExerciseWindow::showHowTo()
+{
+    message(howToText(), MessageIcon::Information);
+    focusIfPossible(focusTarget());
+}
+
+void ExerciseWindow::message(const QString &text, MessageIcon icon)
+{
+    showMessage(this, text, Common::Title, icon);
+}
+
+void ExerciseWindow::showWrongAnswer()
+{
+    beep();
+    message(Common::MsgWrong, MessageIcon::Exclamation);
+    if (wrongAnswerFocuses())
+        focusIfPossible(focusTarget());
+}
+
+void ExerciseWindow::showSolution(const QString &solution)
+{
+    message(Common::MsgSolutionIs + solution, MessageIcon::Information);
+    focusIfPossible(focusTarget());
+}
+
+bool ExerciseWindow::focusIfPossible(QWidget *control)
+{
+    if (!control || !control->isEnabled() || !control->isVisibleTo(control->window())
+        || control->focusPolicy() == Qt::NoFocus)
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ExerciseWindow::charButtonPressed()
+{
+    QLabel *line = hintLine();
+    line->setVisible(!line->isVisibleTo(this));
+    const bool shown = line->isVisibleTo(this);
+    switch (m_layout.charFocus) {
+    case CharFocus::AnswerBox:
+    case CharFocus::CurrentGap:
+    case CharFocus::OnFocusToGap:
+        focusIfPossible(focusTarget());
+        break;
+    case CharFocus::AnswerWhenShown:
+        if (shown)
+            focusIfPossible(focusTarget());
+        break;
+    case CharFocus::Stay:
+        break;
+    }
+}
+
+bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == charButton()
+        && m_layout.charFocus == CharFocus::OnFocusToGap) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Coming back to the window is not the learner moving to the button.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            charButtonPressed();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto *focusedButton = qobject_cast<QAbstractButton *>(watched);
+            if (focusedButton) {
+                if (focusedButton->isEnabled())
+                    focusedButton->click();
+            } else if (nextButton()->isEnabled()) {
+                nextButton()->click();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace k04d

@@ -1,0 +1,77 @@
+#pragma once
+#include "forms/controls.h"
+#include "forms/controlspec.h"
+#include "frame/framelayout.h"
+#include "platform/messagebox.h"
+
+#include <QMainWindow>
+#include <span>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace k04d {
+
+// What every exercise window shares: its frame of controls and menus, the load
+// step, navigation, the How-to, wrong-answer and solution messages, the Char
+// button and Enter. An exercise adds its own design and fills in the hooks.
+class ExerciseWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    ExerciseWindow(Exercise exercise, std::span<const ControlSpec> ownDesign);
+
+    // The load step, run once after construction.
+    void load();
+
+    const Controls &controls() const { return m_controls; }
+    const FrameLayout &frame() const { return m_layout; }
+
+    QPushButton *startButton() const;
+    QPushButton *nextButton() const;
+    QPushButton *solutionButton() const;
+    QPushButton *charButton() const;
+    QLabel *hintLine() const;
+    QAction *onTopItem() const { return m_onTop; }
+
+    // Beep and the wrong-answer text; windows with a focus rule then focus their target.
+    void showWrongAnswer();
+    // The solution message, then the focus target.
+    void showSolution(const QString &solution);
+    // A message box with the window's title (the current Title).
+    void message(const QString &text, MessageIcon icon);
+
+    // Gives the focus to a control only when it can take it.
+    static bool focusIfPossible(QWidget *control);
+
+    QString howToText() const;
+
+protected:
+    // The exercise's content steps of the load step.
+    virtual void fillContent() {}
+    // The exercise's closing step of the load step.
+    virtual void finishLoad() {}
+    // Where the focus goes after a message: an answer box or the current gap.
+    virtual QWidget *focusTarget() const = 0;
+    // Whether ShowWrongAnswer moves the focus back to the target itself.
+    virtual bool wrongAnswerFocuses() const { return false; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void connectFrame();
+    void toggleTopmost();
+    void about();
+    void showHowTo();
+    void charButtonPressed();
+    void goTo(Exercise target);
+
+    const FrameLayout &m_layout;
+    Controls m_controls;
+    QAction *m_onTop = nullptr;
+    bool m_onTopChecked = false;
+};
+
+} // namespace k04d

@@ -1,0 +1,66 @@
+#include "frame/framedesign.h"
+
+namespace k04d {
+
+const char *const kHintLineText =
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
+
+namespace {
+
+constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, Bold};
+constexpr FontSpec kGoToFont{"MS Sans Serif", 13.5, Bold};
+constexpr FontSpec kLabelFont{"Arial", 12, Bold};
+
+struct GoToButton {
+    const char *caption;
+    int left, top;
+};
+constexpr GoToButton kGoToButtons[] = {
+    {"&1a", 6840, 0},   {"1&b", 7440, 0},   {"2&a", 8040, 0},   {"&2b", 8640, 0},
+    {"2&c", 6840, 480}, {"&3", 7440, 480},  {"&4", 8040, 480},  {"&5", 8640, 480},
+};
+
+ControlSpec button(const char *name, const char *caption, const Place &at, Colour back, unsigned flags = None)
+{
+    return {name, Kind::Button, caption, at.left, at.top, at.width, at.height, kButtonFont, back, kDefault, flags};
+}
+
+} // namespace
+
+std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)
+{
+    std::vector<ControlSpec> design{
+        button("Command1", "&Start", l.start, kWindowBackground),
+        button(l.solution, "Sol&ution", l.solutionPlace, l.solutionBack, Disabled),
+        button("Command3", "Clos&e", l.close, kWindowBackground),
+        {"Label4", Kind::Label, "Go to exercise:", l.goToLabel.left, l.goToLabel.top, l.goToLabel.width,
+         l.goToLabel.height, kLabelFont, kDefault, l.goToLabelFore, l.goToLabelFlags},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const GoToButton &b = kGoToButtons[i];
+        const bool own = i == static_cast<int>(l.exercise);
+        design.push_back({l.goTo[i], Kind::Button, b.caption, b.left, b.top, 615, 495, kGoToFont,
+                          i == 7 ? l.goTo5Back : kWindowBackground, kDefault, own ? Disabled : None});
+    }
+    design.push_back({"Label2", Kind::Label, l.heading, l.headingPlace.left, l.headingPlace.top,
+                      l.headingPlace.width, l.headingPlace.height, kLabelFont, kDefault, kDefault,
+                      l.headingFlags});
+    return design;
+}
+
+std::vector<ControlSpec> frameDesignBottom(const FrameLayout &l)
+{
+    std::vector<ControlSpec> design{
+        button("Command2", "&Next", l.next, l.nextBack, Disabled),
+        button("Command13", "&Char", l.charButton, kDefault),
+    };
+    if (l.assist)
+        design.push_back(button(l.assist, "&Assist", l.assistPlace, kDefault, Hidden));
+    if (l.plus)
+        design.push_back(button(l.plus, "&Plus", l.plusPlace, kDefault));
+    design.push_back({l.hintLine, Kind::Label, kHintLineText, 120, 5400, 8895, 375,
+                      {"MS Serif", 13.5, Bold}, 0x00FFFFFF, 0x00808080, Border | Centred | Hidden});
+    return design;
+}
+
+} // namespace k04d

@@ -1,0 +1,17 @@
+#pragma once
+#include "forms/controlspec.h"
+#include "frame/framelayout.h"
+
+#include <vector>
+
+namespace k04d {
+
+// The frame's controls of one window, as design lines: those above the
+// exercise's own controls (top row, go-to block, labels) and those below
+// (Next, Char, Assist, Plus, hint line).
+std::vector<ControlSpec> frameDesignTop(const FrameLayout &layout);
+std::vector<ControlSpec> frameDesignBottom(const FrameLayout &layout);
+
+extern const char *const kHintLineText;
+
+} // namespace k04d

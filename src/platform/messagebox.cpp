@@ -1,0 +1,66 @@
+#include "platform/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace k04d {
+
+namespace {
+MessageRecorder &messageRecorder()
+{
+    static MessageRecorder recorder;
+    return recorder;
+}
+BeepRecorder &beepRecorder()
+{
+    static BeepRecorder recorder;
+    return recorder;
+}
+QMessageBox::Icon toQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
+{
+    if (messageRecorder()) {
+        messageRecorder()({text, title, icon});
+        return;
+    }
+    // Line breaks are written CR LF; a message box wants LF alone.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(toQt(icon), title, shown, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void beep()
+{
+    if (beepRecorder()) {
+        beepRecorder()();
+        return;
+    }
+    QApplication::beep();
+}
+
+void setMessageRecorder(MessageRecorder recorder)
+{
+    messageRecorder() = std::move(recorder);
+}
+
+void setBeepRecorder(BeepRecorder recorder)
+{
+    beepRecorder() = std::move(recorder);
+}
+
+} // namespace k04d

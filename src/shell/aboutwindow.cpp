@@ -1,0 +1,138 @@
+#include "shell/aboutwindow.h"
+
+#include "forms/formbuilder.h"
+#include "platform/imagebox.h"
+#include "platform/messagebox.h"
+#include "platform/pointer.h"
+#include "platform/topmost.h"
+#include "shell/common.h"
+#include "shell/windows.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace k04d {
+
+namespace {
+
+constexpr FontSpec kSans12B{"MS Sans Serif", 12, Bold};
+constexpr FontSpec kSans975B{"MS Sans Serif", 9.75, Bold};
+
+constexpr FormSpec kSobre{"sobre", "  About Kvatoli!", 5445, 3405, 0x00C0C0C0, kWindowText, kSans12B};
+
+// clang-format off
+constexpr ControlSpec kDesign[] = {
+    {"SSPanel1", Kind::Panel3D, "", 120, 120, 5175, 3135, kSans12B, 0x00C0C0C0, kWindowText},
+    {"SSPanel2", Kind::Panel3D, "K V A T O L I !", 1200, 480, 2655, 495, {"Times New Roman", 18, Bold}, 0x00C0C0C0, 0x00000000, None, "SSPanel1"},
+    {"Label5", Kind::Label, "(Magyar mint idegen nyelv     Hungarian as a foreign language)", 1080, 960, 3135, 615, {"Times New Roman", 12, Regular}, kDefault, 0x00000000, Centred, "SSPanel1"},
+    {"Label1", Kind::Label, "On the basis of the book: Lomberi!  ", 360, 1680, 3975, 255, {"Times New Roman", 9, Italic}, kDefault, kDefault, None, "SSPanel1"},
+    {"Label4", Kind::Label, "Programmed by the\nKvatoli team", 360, 2040, 1455, 615, {"Times New Roman", 9, Regular}, kDefault, 0x00000000, None, "SSPanel1"},
+    {"Image1", Kind::Image, "", 4560, 120, 495, 495, {}, kDefault, kDefault, None, "SSPanel1"},
+    {"Label6", Kind::Label, "For more information click here:", 1920, 2760, 2775, 255, {"Times New Roman", 9.75, Italic}, kDefault, 0x00000000, None, "SSPanel1"},
+    {"Image2", Kind::Image, "", 4680, 2640, 360, 360, {}, kDefault, kDefault, None, "SSPanel1"},
+    {"Image3", Kind::Image, "", 240, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
+    {"Image4", Kind::Image, "", 960, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
+    {"Image5", Kind::Image, "", 1680, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
+    // Listed last so that it lies above the panel.
+    {"Command1", Kind::Button, "&OK", 360, 2760, 855, 375, kSans975B, 0x00C0C0C0, kDefault, Hidden},
+};
+// clang-format on
+
+} // namespace
+
+AboutWindow::AboutWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    applyFormSpec(this, this, kSobre);
+    setWindowIcon(programIcon());
+    buildControls(this, kDesign, m_controls);
+    setPointer(this, Pointer::Hourglass);
+
+    m_controls.image(QStringLiteral("Image2"))->setPicture(picture(QStringLiteral(":/resources/notepad.svg")));
+    for (int frame = 0; frame < 3; ++frame)
+        m_controls.image(QStringLiteral("Image%1").arg(3 + frame))
+            ->setPicture(picture(QStringLiteral(":/resources/emblem%1.svg").arg(frame + 1)));
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setParent(this);
+    m_timer1.setInterval(800);
+    m_timer2.setObjectName(QStringLiteral("Timer2"));
+    m_timer2.setParent(this);
+    m_timer2.setInterval(700);
+    connect(&m_timer1, &QTimer::timeout, this, &AboutWindow::openMainMenu);
+    connect(&m_timer2, &QTimer::timeout, this, &AboutWindow::nextEmblemFrame);
+    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
+    connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
+        showMessage(this, longAboutText(), QStringLiteral("About Kvatoli!"), MessageIcon::Information);
+    });
+}
+
+void AboutWindow::load()
+{
+    Common::CenterForm(*this);
+    Common::OnTopResult = SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_controls.image(QStringLiteral("Image1"))->setPicture(m_controls.image(QStringLiteral("Image3"))->picture());
+    m_timer1.start();
+    m_timer2.start();
+    show();
+    const bool splash = Common::AboutSeen == 0;
+    setPointer(this, splash ? Pointer::Hourglass : Pointer::Default);
+    m_controls.button(QStringLiteral("Command1"))->setVisible(!splash);
+    if (!splash)
+        m_timer1.stop();
+}
+
+void AboutWindow::nextEmblemFrame()
+{
+    ImageBox *shown = m_controls.image(QStringLiteral("Image1"));
+    const Picture *frames[] = {m_controls.image(QStringLiteral("Image3"))->picture(),
+                               m_controls.image(QStringLiteral("Image4"))->picture(),
+                               m_controls.image(QStringLiteral("Image5"))->picture()};
+    for (int i = 0; i < 3; ++i) {
+        if (shown->picture() == frames[i]) {
+            shown->setPicture(m_controls.image(QStringLiteral("Image%1").arg(3 + (i + 1) % 3))->picture());
+            return;
+        }
+    }
+}
+
+void AboutWindow::openMainMenu()
+{
+    m_timer1.stop();
+    showMainMenu();
+    m_closingByTimer = true;
+    close();
+}
+
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    // Without a close box, the splash ends only by its timer.
+    const bool splash = !m_controls.button(QStringLiteral("Command1"))->isVisibleTo(this);
+    if (splash && !m_closingByTimer) {
+        event->ignore();
+        return;
+    }
+    m_timer1.stop();
+    m_timer2.stop();
+    Common::AboutSeen = 1;
+    event->accept();
+}
+
+QString AboutWindow::longAboutText()
+{
+    const QString &nl = Common::NewLine;
+    return QStringLiteral("     This program is the first (trial) version of a component of a complex "
+                          "multimedia software package which is being developed at the moment on the "
+                          "basis of its authors's book: Lomberi! (a textbook of Hungarian for foreigners, "
+                          "edited by its publisher).")
+         + nl + nl
+         + QStringLiteral("     This program may be copied and passed on freely, unchanged and free of "
+                          "charge, for non-commercial teaching and learning.")
+         + nl + nl
+         + QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
+                          "are using the program, please contact me:  ")
+         + nl + QString(49, QLatin1Char(' ')) + QStringLiteral("kvatoli@example.org");
+}
+
+} // namespace k04d

@@ -1,0 +1,39 @@
+#pragma once
+#include "forms/controls.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace k04d {
+
+// The window "sobre": the splash at program start, the About box afterwards.
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    AboutWindow();
+
+    // The load step: centre, topmost, first emblem frame, show, then the mode.
+    void load();
+
+    const Controls &controls() const { return m_controls; }
+    QTimer *timer1() { return &m_timer1; }
+    QTimer *timer2() { return &m_timer2; }
+
+    // The long About message of the notepad picture.
+    static QString longAboutText();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void nextEmblemFrame();
+    void openMainMenu();
+
+    Controls m_controls;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    bool m_closingByTimer = false;
+};
+
+} // namespace k04d

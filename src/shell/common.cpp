@@ -1,0 +1,55 @@
+#include "shell/common.h"
+
+#include "platform/screen.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace k04d::Common {
+
+QPointF centredPosition(float screenWidth, float screenHeight, float formWidth, float formHeight)
+{
+    const float left = (screenWidth - formWidth) / 2.0f;
+    const float top = (screenHeight - formHeight) / 2.0f;
+    return {left, top};
+}
+
+void CenterForm(QWidget &form)
+{
+    const QSize outer = form.frameGeometry().size();
+    const QPointF twips = centredPosition(static_cast<float>(screenWidthTwips()),
+                                          static_cast<float>(screenHeightTwips()),
+                                          static_cast<float>(pixelsToTwips(outer.width())),
+                                          static_cast<float>(pixelsToTwips(outer.height())));
+    // The window system places the window on the nearest pixel.
+    form.move(static_cast<int>(std::lround(twips.x() / kTwipsPerPixel)),
+              static_cast<int>(std::lround(twips.y() / kTwipsPerPixel)));
+}
+
+void InitMessages()
+{
+    MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    Title = QStringLiteral("  Kvatoli!  ---  4. lecke");
+    MsgCapitals = QStringLiteral("Attention to capital letters!");
+    MsgAccomplished = QStringLiteral(
+        "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+    MsgFullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+    MsgSolutionIs = QStringLiteral("The correct solution is: ");
+}
+
+void resetSharedValues()
+{
+    OnTopResult = 0;
+    MsgWrong.clear();
+    Title.clear();
+    MsgAccomplished.clear();
+    MsgCapitals.clear();
+    MsgFullStop.clear();
+    MsgSolutionIs.clear();
+    NewLine.clear();
+    PictureItem = 0;
+    PictureCount = 0;
+    AboutSeen = 0;
+}
+
+} // namespace k04d::Common

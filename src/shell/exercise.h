@@ -1,0 +1,13 @@
+#pragma once
+#include <array>
+
+namespace k04d {
+
+// The lesson's eight exercises, in the order of the main menu.
+enum class Exercise { E1a, E1b, E2a, E2b, E2c, E3, E4, E5 };
+
+constexpr std::array<Exercise, 8> kAllExercises{Exercise::E1a, Exercise::E1b, Exercise::E2a,
+                                                Exercise::E2b, Exercise::E2c, Exercise::E3,
+                                                Exercise::E4,  Exercise::E5};
+
+} // namespace k04d

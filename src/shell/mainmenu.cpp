@@ -1,0 +1,141 @@
+#include "shell/mainmenu.h"
+
+#include "forms/formbuilder.h"
+#include "platform/anibutton.h"
+#include "platform/messagebox.h"
+#include "platform/pictures.h"
+#include "platform/pointer.h"
+#include "platform/topmost.h"
+#include "shell/aboutwindow.h"
+#include "shell/common.h"
+#include "shell/windows.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace k04d {
+
+namespace {
+
+constexpr FontSpec kSans825B{"MS Sans Serif", 8.25, Bold};
+constexpr FontSpec kTimes12B{"Times New Roman", 12, Bold};
+constexpr FontSpec kTimes12I{"Times New Roman", 12, Italic};
+
+constexpr FormSpec kAlap{"alap", "", 5985, 6915, 0x00C0C0C0, kWindowText, kSans825B};
+
+// clang-format off
+constexpr ControlSpec kDesign[] = {
+    {"Panel3D1", Kind::Panel3D, "Choose an exercise and click the icon", 360, 120, 5295, 750, {"Times New Roman", 14.25, Bold}},
+    {"AniButton1", Kind::AniButton, "", 360, 1080, 1095, 510},
+    {"AniButton3", Kind::AniButton, "", 360, 1680, 1095, 510},
+    {"AniPushButton1", Kind::AniButton, "", 360, 2280, 1095, 510},
+    {"AniPushButton2", Kind::AniButton, "", 360, 2880, 1095, 510},
+    {"AniPushButton3", Kind::AniButton, "", 360, 3480, 1095, 510},
+    {"AniButton2", Kind::AniButton, "", 360, 4080, 1095, 750},
+    {"AniPushButton4", Kind::AniButton, "", 360, 4920, 1095, 510},
+    {"AniButton4", Kind::AniButton, "", 360, 5520, 1095, 510},
+    {"Label1", Kind::Label, "Put in the correct suffixes.", 1680, 1080, 4095, 375, kTimes12B},
+    {"Label10", Kind::Label, "(Adverbs of place: Hova? -ba, -be)", 1680, 1320, 4095, 375, kTimes12I},
+    {"Label2", Kind::Label, "Put in the correct suffixes.", 1680, 1680, 4095, 375, kTimes12B},
+    {"Label9", Kind::Label, "(Adverbs of place: Hova? -ra, -re)", 1680, 1920, 4095, 375, kTimes12I},
+    {"Label5", Kind::Label, "Put in the correct suffixes.", 1680, 2280, 3495, 375, kTimes12B},
+    {"Label11", Kind::Label, "(The accusative  of nouns)", 1680, 2520, 4095, 375, kTimes12I},
+    {"Label6", Kind::Label, "Put in the correct suffixes.", 1680, 2880, 3015, 375, kTimes12B},
+    {"Label12", Kind::Label, "(The accusative  of numerals)", 1680, 3120, 4095, 375, kTimes12I},
+    {"Label7", Kind::Label, "Put in the correct suffixes.", 1680, 3480, 3255, 375, kTimes12B},
+    {"Label13", Kind::Label, "(The accusative  of adjectives)", 1680, 3720, 4095, 375, kTimes12I},
+    {"Label3", Kind::Label, "Make sentences according to the pictures in written or/and oral form.", 1680, 4080, 4335, 615, kTimes12B},
+    {"Label14", Kind::Label, "(Adverbs of place: Hol? Hova?)", 1680, 4560, 3735, 375, kTimes12I},
+    {"Label4", Kind::Label, "Fill in the gaps.     ", 1680, 4920, 4095, 375, kTimes12B},
+    {"Label16", Kind::Label, "(Accusative: adjectives and numerals)", 1680, 5160, 4095, 375, kTimes12I},
+    {"Label8", Kind::Label, "Fill in the gaps.     ", 1680, 5520, 4095, 375, kTimes12B},
+    {"Label15", Kind::Label, "(Acc.: nouns, adjectives and numerals)", 1680, 5760, 4095, 375, kTimes12I},
+    {"Command1", Kind::Button, "&End", 2400, 6240, 1215, 495, {"MS Sans Serif", 12, Bold}, kWindowBackground},
+};
+// clang-format on
+
+// Each picture button, the exercise it opens and the pictures it shows.
+struct MenuButton {
+    const char *name;
+    Exercise exercise;
+    const char *pictures;
+};
+constexpr MenuButton kButtons[] = {
+    {"AniButton1", Exercise::E1a, "1a"},     {"AniButton3", Exercise::E1b, "1b"},
+    {"AniPushButton1", Exercise::E2a, "2a"}, {"AniPushButton2", Exercise::E2b, "2b"},
+    {"AniPushButton3", Exercise::E2c, "2c"}, {"AniButton2", Exercise::E3, "3"},
+    {"AniPushButton4", Exercise::E4, "4"},   {"AniButton4", Exercise::E5, "5"},
+};
+
+} // namespace
+
+MainMenu::MainMenu()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *area = new QWidget;
+    setCentralWidget(area);
+    applyFormSpec(this, area, kAlap);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowIcon(programIcon());
+    buildControls(area, kDesign, m_controls);
+
+    for (const MenuButton &entry : kButtons) {
+        AniButton *button = m_controls.aniButton(QString::fromLatin1(entry.name));
+        QVector<Picture *> frames;
+        for (int frame = 0; frame < 3; ++frame)
+            frames.append(picture(QStringLiteral(":/resources/menu/%1_%2.svg")
+                                      .arg(QLatin1String(entry.pictures))
+                                      .arg(frame)));
+        button->setFrames(frames);
+        const Exercise exercise = entry.exercise;
+        connect(button, &AniButton::clicked, this, [this, exercise] { openExercise(exercise); });
+    }
+    connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &endProgram);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *aboutItem = help->addAction(QStringLiteral("&About..."), this, &MainMenu::about);
+    aboutItem->setObjectName(QStringLiteral("mnuabout"));
+    QAction *howItem = help->addAction(QStringLiteral("&How to ..."), this, [this] {
+        showMessage(this, howToText(), Common::Title + QStringLiteral("     How to ..."),
+                    MessageIcon::Information);
+    });
+    howItem->setObjectName(QStringLiteral("mnuHow"));
+}
+
+void MainMenu::load()
+{
+    Common::CenterForm(*this);
+    showBackground();
+    Common::OnTopResult = SetWindowPos(this, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Common::NewLine = QStringLiteral("\r\n");
+    Common::InitMessages();
+    setWindowTitle(Common::Title);
+}
+
+QString MainMenu::howToText()
+{
+    return QStringLiteral("Select the exercise you want to work with by clicking on its number. (All of "
+                          "them correspond to those in the part D of  \"Lomberi!\".)");
+}
+
+void MainMenu::openExercise(Exercise exercise)
+{
+    if (showExercise(exercise))
+        close();
+}
+
+void MainMenu::about()
+{
+    AboutWindow *about = showAbout();
+    about->timer1()->stop();
+    setPointer(about, Pointer::Arrow);
+    QPushButton *ok = about->controls().button(QStringLiteral("Command1"));
+    ok->setEnabled(true);
+    ok->setVisible(true);
+}
+
+} // namespace k04d

@@ -1,0 +1,30 @@
+#pragma once
+#include "forms/controls.h"
+#include "shell/exercise.h"
+
+#include <QMainWindow>
+
+namespace k04d {
+
+// The window "alap": the main menu with one picture button per exercise.
+class MainMenu : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainMenu();
+
+    // The load step, run each time the menu is opened.
+    void load();
+
+    const Controls &controls() const { return m_controls; }
+
+    static QString howToText();
+
+private:
+    void openExercise(Exercise exercise);
+    void about();
+
+    Controls m_controls;
+};
+
+} // namespace k04d

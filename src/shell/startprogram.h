@@ -1,0 +1,9 @@
+#pragma once
+
+namespace k04d {
+
+// Everything the program does between creating the QApplication and entering
+// its event loop: fonts, names, and the start-up window in splash mode.
+void startProgram();
+
+} // namespace k04d

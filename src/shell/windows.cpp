@@ -1,0 +1,92 @@
+#include "shell/windows.h"
+
+#include "shell/aboutwindow.h"
+#include "shell/backgroundwindow.h"
+#include "shell/mainmenu.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace k04d {
+
+namespace {
+QPointer<MainMenu> &mainMenuInstance()
+{
+    static QPointer<MainMenu> instance;
+    return instance;
+}
+QPointer<QWidget> &backgroundInstance()
+{
+    static QPointer<QWidget> instance;
+    return instance;
+}
+QPointer<AboutWindow> &aboutInstance()
+{
+    static QPointer<AboutWindow> instance;
+    return instance;
+}
+} // namespace
+
+MainMenu *showMainMenu()
+{
+    auto &instance = mainMenuInstance();
+    if (!instance) {
+        instance = new MainMenu;
+        instance->load();
+    }
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance;
+}
+
+QWidget *showBackground()
+{
+    auto &instance = backgroundInstance();
+    if (!instance)
+        instance = createBackgroundWindow();
+    if (!instance->isVisible())
+        instance->showMaximized();
+    return instance;
+}
+
+AboutWindow *showAbout()
+{
+    auto &instance = aboutInstance();
+    if (!instance) {
+        instance = new AboutWindow;
+        instance->load();
+    } else {
+        instance->show();
+        instance->raise();
+    }
+    return instance;
+}
+
+QWidget *showExercise(Exercise exercise)
+{
+    QWidget *window = createExerciseWindow(exercise);
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return window;
+}
+
+MainMenu *mainMenu() { return mainMenuInstance(); }
+QWidget *background() { return backgroundInstance(); }
+AboutWindow *aboutWindow() { return aboutInstance(); }
+
+void endProgram()
+{
+    if (QWidget *back = background())
+        back->close();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        window->hide();
+        window->deleteLater();
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace k04d
