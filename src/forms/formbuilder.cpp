@@ -123,6 +123,11 @@ QWidget *makeControl(const ControlSpec &spec)
 
 } // namespace
 
+void setBoxColour(QWidget *box, Colour colour)
+{
+    setColour(box, QPalette::Base, colour);
+}
+
 void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
 {
     window->setObjectName(QString::fromLatin1(form.name));

@@ -16,4 +16,7 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form);
 // them back by name. Creation order is also the initial Tab order.
 void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls);
 
+// Changes a text box's ground colour in every state, enabled or not.
+void setBoxColour(QWidget *box, Colour colour);
+
 } // namespace k04d
