@@ -121,6 +121,24 @@ QWidget *makeControl(const ControlSpec &spec)
     return new QWidget;
 }
 
+// A caption that would wrap beyond its label's height gets a slightly smaller
+// font rather than lose its last line.
+void fitCaption(QLabel *label)
+{
+    if (label->text().isEmpty())
+        return;
+    QFont font = label->font();
+    const QRect area = label->contentsRect();
+    for (double size = font.pointSizeF(); size > 6.0; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, area.width(), 100000), Qt::TextWordWrap | label->alignment(), label->text());
+        if (needed.height() <= area.height())
+            break;
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
 void setBoxColour(QWidget *box, Colour colour)
@@ -150,6 +168,8 @@ void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls 
         control->setParent(container);
         control->setFont(toFont(spec.font, container->font()));
         control->setGeometry(twipsToRect(spec.left, spec.top, spec.width, spec.height));
+        if (spec.kind == Kind::Label)
+            fitCaption(static_cast<QLabel *>(control));
         if (spec.tag)
             control->setProperty("Tag", QString::fromLatin1(spec.tag));
         control->setEnabled(!(spec.flags & Disabled));

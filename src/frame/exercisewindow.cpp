@@ -43,6 +43,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     // Enter in any control presses Next (or the focused button); Esc closes nothing.
     for (QWidget *control : area->findChildren<QWidget *>())
         control->installEventFilter(this);
+    adjustSize(); // the final size, which centring needs
 }
 
 void ExerciseWindow::load()

@@ -104,6 +104,7 @@ MainMenu::MainMenu()
                     MessageIcon::Information);
     });
     howItem->setObjectName(QStringLiteral("mnuHow"));
+    adjustSize(); // the final size, which centring needs
 }
 
 void MainMenu::load()
