@@ -1,10 +1,11 @@
 #include "exercises/factories.h"
+#include "exercises/pictures/picturewindow.h"
 
 namespace k04d {
 
 ExerciseWindow *createPictureWindow()
 {
-    return nullptr;
+    return new PictureWindow;
 }
 
 } // namespace k04d

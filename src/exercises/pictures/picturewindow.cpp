@@ -1,0 +1,251 @@
+#include "exercises/pictures/picturewindow.h"
+
+#include "exercises/pictures/sentencecleaning.h"
+#include "platform/imagebox.h"
+#include "platform/pictures.h"
+#include "platform/randomsource.h"
+#include "shell/boxbehaviour.h"
+#include "shell/common.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+namespace k04d {
+
+namespace {
+
+constexpr int kRandomRunDraws = 17;
+constexpr int kLastFirstRunItem = 5;
+
+const QString kRestart = QStringLiteral("&Restart");
+const QString kEndOfExercise = QStringLiteral(
+    "You have reached the end of the exercice. If you want to restart it (with variable persons) "
+    "click the \"Restart\" button.");
+
+// The window's own controls; the frame builds the buttons, headings and hint line.
+// clang-format off
+constexpr ControlSpec kDesign[] = {
+    {"Picture1", Kind::PictureBox, "", 2160, 1080, 4815, 3015, {}, 0x00FFFFC0, kWindowText},
+    {"Image1", Kind::Image, "", 30, 45, 4695, 2895, {}, kDefault, kDefault, None, "Picture1"},
+    {"Label1", Kind::Label, "", 840, 4200, 1095, 495, {"MS Sans Serif", 12, Bold}, 0x0000FF00, kDefault, Border | Centred},
+    {"Text1", Kind::Edit, "", 2040, 4200, 6015, 480, {"MS Serif", 13.5, Bold}, kDefault, kDefault, Centred},
+    {"Image2(0)", Kind::Image, "", 240, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+    {"Image2(1)", Kind::Image, "", 960, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+    {"Image2(2)", Kind::Image, "", 1680, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+    {"Image2(3)", Kind::Image, "", 2160, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+    {"Image2(4)", Kind::Image, "", 3120, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+    {"Image2(5)", Kind::Image, "", 3960, 5160, 3975, 2775, {}, kDefault, kDefault, Hidden},
+};
+// clang-format on
+
+bool validItem(int item)
+{
+    return item >= 0 && item < PictureContent::kItemCount;
+}
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+PictureWindow::PictureWindow()
+    : ExerciseWindow(Exercise::E3, kDesign)
+{
+    for (int scene = 0; scene < PictureContent::kSceneCount; ++scene)
+        controls().image(QStringLiteral("Image2"), scene)->setPicture(picture(QString::fromLatin1(PictureContent::sceneResource(scene))));
+
+    QLineEdit *box = answerBox();
+    translateKeysIn(box, kTranslateKeyTable);
+    // A learner may paste any amount of text; the cleaning copes with it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+
+    connect(startButton(), &QPushButton::clicked, this, &PictureWindow::startClicked);
+    connect(nextButton(), &QPushButton::clicked, this, &PictureWindow::CheckSentence);
+    connect(solutionButton(), &QPushButton::clicked, this, &PictureWindow::solutionClicked);
+    connect(image1(), &ImageBox::clicked, this, &PictureWindow::pictureClicked);
+}
+
+void PictureWindow::fillContent()
+{
+    Common::PictureItem = 1;
+    FillVerbs();
+    FillPlaces();
+    FillSentences();
+    FillSentencesWithPronoun();
+}
+
+QWidget *PictureWindow::focusTarget() const
+{
+    return answerBox();
+}
+
+QLineEdit *PictureWindow::answerBox() const { return controls().edit(QStringLiteral("Text1")); }
+ImageBox *PictureWindow::image1() const { return controls().image(QStringLiteral("Image1")); }
+QLabel *PictureWindow::label1() const { return controls().label(QStringLiteral("Label1")); }
+
+bool PictureWindow::inRandomRun() const
+{
+    return startButton()->text() == kRestart;
+}
+
+void PictureWindow::startClicked()
+{
+    if (!inRandomRun()) {
+        image1()->setPicture(controls().image(QStringLiteral("Image2"), 0)->picture());
+        label1()->setText(QString::fromUtf8(PictureContent::Items[0].person));
+        focusIfPossible(answerBox());
+        Common::PictureItem = 0;
+        startButton()->setEnabled(false);
+        nextButton()->setEnabled(true);
+        solutionButton()->setEnabled(true);
+        return;
+    }
+    // A further Restart during a random run draws again; the item left behind
+    // stays to do but the draw counts.
+    nextButton()->setEnabled(true);
+    DrawItem();
+}
+
+void PictureWindow::CheckSentence()
+{
+    if (!validItem(Common::PictureItem))
+        return;
+    CollapseSpaces();
+    CapitaliseFirst();
+    const QString typed = trimSpaces(answerBox()->text());
+    if (typed == m_sentences[at(Common::PictureItem)] || typed == m_sentencesWithPronoun[at(Common::PictureItem)])
+        AcceptAnswer();
+    else
+        showWrongAnswer();
+}
+
+void PictureWindow::CollapseSpaces()
+{
+    QLineEdit *box = answerBox();
+    const QString collapsed = collapseSpaces(box->text());
+    if (collapsed.size() != box->text().size())
+        box->setText(collapsed);
+}
+
+void PictureWindow::CapitaliseFirst()
+{
+    QLineEdit *box = answerBox();
+    box->setText(trimSpaces(box->text()));
+    if (box->text().isEmpty())
+        return;
+    const QChar first = box->text().at(0);
+    const QChar capital = first.toUpper();
+    // Replaced through the selection, so the caret stands after the first letter.
+    box->setSelection(0, 1);
+    box->insert(QString(capital));
+    if (first != capital) {
+        beep();
+        message(Common::MsgCapitals, MessageIcon::Exclamation);
+    }
+}
+
+void PictureWindow::AcceptAnswer()
+{
+    if (inRandomRun()) {
+        m_sentences[at(Common::PictureItem)].clear();
+        DrawItem();
+    } else if (Common::PictureItem < kLastFirstRunItem) {
+        ++Common::PictureItem;
+        ShowItem();
+        answerBox()->clear();
+    } else {
+        nextButton()->setEnabled(false);
+        startButton()->setEnabled(true);
+        focusIfPossible(startButton());
+        message(kEndOfExercise, MessageIcon::Exclamation);
+        startButton()->setText(kRestart);
+        clearItem();
+        solutionButton()->setEnabled(false);
+        nextButton()->setEnabled(false);
+    }
+}
+
+void PictureWindow::DrawItem()
+{
+    if (Common::PictureCount < kRandomRunDraws) {
+        do {
+            Common::PictureItem = randomIndex(0, PictureContent::kItemCount - 1);
+        } while (m_sentences[at(Common::PictureItem)].isEmpty());
+        ++Common::PictureCount;
+        ShowItem();
+        answerBox()->clear();
+        focusIfPossible(answerBox());
+        return;
+    }
+    message(kEndOfExercise, MessageIcon::Critical);
+    nextButton()->setEnabled(false);
+    startButton()->setEnabled(true);
+    focusIfPossible(startButton());
+    Common::PictureCount = 0;
+    FillSentences();
+    startButton()->setText(kRestart);
+    clearItem();
+}
+
+void PictureWindow::ShowItem()
+{
+    if (!validItem(Common::PictureItem))
+        return;
+    const PictureContent::Item &item = PictureContent::Items[at(Common::PictureItem)];
+    image1()->setPicture(controls().image(QStringLiteral("Image2"), item.scene)->picture());
+    label1()->setText(QString::fromUtf8(item.person));
+}
+
+void PictureWindow::clearItem()
+{
+    image1()->setPicture(nullptr);
+    answerBox()->clear();
+    label1()->clear();
+}
+
+void PictureWindow::pictureClicked()
+{
+    const int scene = validItem(Common::PictureItem) ? PictureContent::Items[at(Common::PictureItem)].scene : 0;
+    const QString indent(24, QLatin1Char(' '));
+    const QString text = QStringLiteral("The main words to use in the sentence are:") + QStringLiteral("\r\n\r\n")
+                         + indent + m_verbs[at(scene)] + QStringLiteral("\r\n") + indent + m_places[at(scene)];
+    message(text, MessageIcon::Information);
+    focusIfPossible(answerBox());
+}
+
+void PictureWindow::solutionClicked()
+{
+    // The short form, also for the én and te items.
+    if (validItem(Common::PictureItem))
+        showSolution(m_sentences[at(Common::PictureItem)]);
+}
+
+void PictureWindow::FillVerbs()
+{
+    for (int scene = 0; scene < PictureContent::kSceneCount; ++scene)
+        m_verbs[at(scene)] = QString::fromUtf8(PictureContent::Verbs[at(scene)]);
+}
+
+void PictureWindow::FillPlaces()
+{
+    for (int scene = 0; scene < PictureContent::kSceneCount; ++scene)
+        m_places[at(scene)] = QString::fromUtf8(PictureContent::Places[at(scene)]);
+}
+
+void PictureWindow::FillSentences()
+{
+    for (int item = 0; item < PictureContent::kItemCount; ++item)
+        m_sentences[at(item)] = QString::fromUtf8(PictureContent::Sentences[at(item)]);
+}
+
+void PictureWindow::FillSentencesWithPronoun()
+{
+    for (int item = 0; item < PictureContent::kItemCount; ++item)
+        m_sentencesWithPronoun[at(item)] = QString::fromUtf8(PictureContent::SentencesWithPronoun[at(item)]);
+}
+
+} // namespace k04d
