@@ -23,11 +23,13 @@ public:
     // The long About message of the notepad picture.
     static QString longAboutText();
 
+    // Timer2: the emblem shows the next of its three frames.
+    void nextEmblemFrame();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void nextEmblemFrame();
     void openMainMenu();
 
     Controls m_controls;

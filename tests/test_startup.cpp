@@ -1,0 +1,209 @@
+// From the splash to the main menu, the About box, How to, and the end.
+#include "platform/imagebox.h"
+#include "platform/pointer.h"
+#include "platform/topmost.h"
+#include "shell/aboutwindow.h"
+#include "shell/common.h"
+#include "shell/startprogram.h"
+#include "shell/windows.h"
+#include "support/program.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+using namespace k04d;
+using namespace k04d::test;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    static void triggerMenu(QWidget *window, const char *item)
+    {
+        control<QAction>(window, QString::fromLatin1(item))->trigger();
+    }
+
+private slots:
+    void init() { resetProgram(); }
+
+    void splashShowsThenOpensTheMainMenu()
+    {
+        startProgram();
+        QWidget *sobre = visibleWindow(QStringLiteral("sobre"));
+        QVERIFY(sobre);
+        QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("sobre")});
+        QCOMPARE(sobre->windowTitle(), QStringLiteral("  About Kvatoli!"));
+        QVERIFY(isTopmost(sobre));
+        QCOMPARE(Common::OnTopResult, 1);
+        QCOMPARE(pointerOf(sobre), Pointer::Hourglass);
+        QVERIFY(!button(sobre, QStringLiteral("Command1"))->isVisible());
+        QVERIFY(sobre->windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!sobre->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+        auto *timer1 = control<QTimer>(sobre, QStringLiteral("Timer1"));
+        auto *timer2 = control<QTimer>(sobre, QStringLiteral("Timer2"));
+        QCOMPARE(timer1->interval(), 800);
+        QCOMPARE(timer2->interval(), 700);
+        QVERIFY(timer1->isActive());
+
+        // The emblem changes once, at 700 ms, before the menu comes.
+        auto *emblem = control<ImageBox>(sobre, QStringLiteral("Image1"));
+        QCOMPARE(emblem->picture(), control<ImageBox>(sobre, QStringLiteral("Image3"))->picture());
+        QTRY_COMPARE_WITH_TIMEOUT(emblem->picture(), control<ImageBox>(sobre, QStringLiteral("Image4"))->picture(), 2000);
+        QVERIFY(visibleWindow(QStringLiteral("sobre")));
+        QVERIFY(!visibleWindow(QStringLiteral("alap")));
+
+        // No close box: the splash cannot be closed by the learner.
+        sobre->close();
+        QVERIFY(visibleWindow(QStringLiteral("sobre")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("alap")), 2000);
+        QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
+        QCOMPARE(Common::AboutSeen, 1);
+        QWidget *menu = visibleWindow(QStringLiteral("alap"));
+        QCOMPARE(menu->windowTitle(), QStringLiteral("  Kvatoli!  ---  4. lecke"));
+        QVERIFY(isTopmost(menu));
+        QCOMPARE(Common::NewLine, QStringLiteral("\r\n"));
+        QWidget *back = visibleWindow(QStringLiteral("hatter"));
+        QVERIFY(back);
+        QVERIFY(back->isMaximized());
+        QCOMPARE(back->windowTitle(), QStringLiteral("   K V A T O L I  !"));
+    }
+
+    void emblemFramesFollowEachOtherByIdentity()
+    {
+        Common::AboutSeen = 1;
+        AboutWindow *about = showAbout();
+        auto *shown = control<ImageBox>(about, QStringLiteral("Image1"));
+        Picture *frames[] = {control<ImageBox>(about, QStringLiteral("Image3"))->picture(),
+                             control<ImageBox>(about, QStringLiteral("Image4"))->picture(),
+                             control<ImageBox>(about, QStringLiteral("Image5"))->picture()};
+        QVERIFY(frames[0] != frames[1] && frames[1] != frames[2] && frames[0] && frames[0]->isValid());
+        for (int step = 1; step <= 4; ++step) {
+            about->nextEmblemFrame();
+            QCOMPARE(shown->picture(), frames[step % 3]);
+        }
+        // A picture that is none of the three frames stays.
+        shown->setPicture(nullptr);
+        about->nextEmblemFrame();
+        QCOMPARE(shown->picture(), nullptr);
+    }
+
+    void aboutFromTheMainMenuStaysUntilOk()
+    {
+        MessageLog log;
+        Common::AboutSeen = 1;
+        QWidget *menu = openMainMenu();
+        triggerMenu(menu, "mnuabout");
+        QWidget *about = visibleWindow(QStringLiteral("sobre"));
+        QVERIFY(about);
+        QPushButton *ok = button(about, QStringLiteral("Command1"));
+        QVERIFY(ok->isVisible() && ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QVERIFY(pointerOf(about) != Pointer::Hourglass);
+        QVERIFY(!control<QTimer>(about, QStringLiteral("Timer1"))->isActive());
+        QVERIFY(control<QTimer>(about, QStringLiteral("Timer2"))->isActive());
+        QVERIFY(isTopmost(about));
+        QTest::qWait(1000);
+        QVERIFY(visibleWindow(QStringLiteral("sobre")));
+        QVERIFY(visibleWindow(QStringLiteral("alap")));
+
+        // Opening it again shows the same window.
+        triggerMenu(menu, "mnuabout");
+        QCOMPARE(visibleWindow(QStringLiteral("sobre")), about);
+
+        // Only the notepad opens the long message.
+        click(control<QLabel>(about, QStringLiteral("Label6")));
+        QVERIFY(log.messages.isEmpty());
+        click(control<QWidget>(about, QStringLiteral("Image2")));
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(log.last().title, QStringLiteral("About Kvatoli!"));
+        QCOMPARE(log.last().icon, MessageIcon::Information);
+        const QStringList paragraphs = log.last().text.split(QStringLiteral("\r\n"));
+        QCOMPARE(paragraphs.size(), 6);
+        QVERIFY(paragraphs[0].startsWith(QStringLiteral("     This program is the first (trial) version of a component")));
+        QVERIFY(paragraphs[0].contains(QStringLiteral("'s book: Lomberi! (a textbook of Hungarian for foreigners, edited by ")));
+        QVERIFY(paragraphs[0].endsWith(QStringLiteral(").")));
+        QVERIFY(paragraphs[1].isEmpty() && paragraphs[3].isEmpty());
+        QVERIFY(paragraphs[2].startsWith(QStringLiteral("     ")));
+        QCOMPARE(paragraphs[4], QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  "));
+        QVERIFY(paragraphs[5].startsWith(QString(49, QLatin1Char(' ')) + QStringLiteral("kvatoli@example.org")));
+
+        click(ok);
+        QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
+        QCOMPARE(Common::AboutSeen, 1);
+    }
+
+    void howToOfTheMainMenu()
+    {
+        MessageLog log;
+        QWidget *menu = openMainMenu();
+        triggerMenu(menu, "mnuHow");
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(log.last().text, QStringLiteral("Select the exercise you want to work with by clicking on its number. "
+                                                 "(All of them correspond to those in the part D of  \"Lomberi!\".)"));
+        QCOMPARE(log.last().title, QStringLiteral("  Kvatoli!  ---  4. lecke     How to ..."));
+        QCOMPARE(log.last().icon, MessageIcon::Information);
+    }
+
+    void endClosesEverythingAlsoTheAboutBox()
+    {
+        Common::AboutSeen = 1;
+        QWidget *menu = openMainMenu();
+        triggerMenu(menu, "mnuabout");
+        QVERIFY(visibleWindow(QStringLiteral("sobre")));
+        click(button(menu, QStringLiteral("Command1")));
+        QCOMPARE(visibleWindowNames(), QStringList());
+    }
+
+    void closingTheMenuLeavesTheBackground()
+    {
+        QWidget *menu = openMainMenu();
+        menu->close();
+        QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("hatter")});
+        // A closed background window is loaded again by the next menu.
+        visibleWindow(QStringLiteral("hatter"))->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openMainMenu();
+        QCOMPARE(visibleWindowNames(), (QStringList{QStringLiteral("alap"), QStringLiteral("hatter")}));
+    }
+
+    void mainMenuDesign()
+    {
+        QWidget *menu = openMainMenu();
+        QCOMPARE(control<QLabel>(menu, QStringLiteral("Label11"))->text(), QStringLiteral("(The accusative  of nouns)"));
+        QCOMPARE(control<QLabel>(menu, QStringLiteral("Label4"))->text(), QStringLiteral("Fill in the gaps.     "));
+        QVERIFY(control<QLabel>(menu, QStringLiteral("Label1"))->font().bold());
+        QVERIFY(control<QLabel>(menu, QStringLiteral("Label10"))->font().italic());
+        QCOMPARE(button(menu, QStringLiteral("Command1"))->text(), QStringLiteral("&End"));
+        QCOMPARE(static_cast<QMainWindow *>(menu)->centralWidget()->size(), QSize(399, 461));
+        QVERIFY(!menu->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!menu->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+
+    void aRealMessageBoxShowsAndCloses()
+    {
+        QWidget *menu = openMainMenu();
+        QString seenText;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        QTimer::singleShot(100, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenText = box->text();
+            seenIcon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+        triggerMenu(menu, "mnuHow");
+        QVERIFY(seenText.startsWith(QStringLiteral("Select the exercise")));
+        QCOMPARE(seenIcon, QMessageBox::Information);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
