@@ -1,10 +1,71 @@
+#include "exercises/accusative/content.h"
 #include "exercises/factories.h"
+#include "frame/drillwindow.h"
 
 namespace k04d {
 
-ExerciseWindow *createAccusativeWindow(Exercise)
+namespace {
+
+constexpr FontSpec kLabelFont{"MS Sans Serif", 12, Bold};
+constexpr FontSpec kLogFont{"MS Serif", 12, Bold};
+constexpr FontSpec kBoxFont{"MS Serif", 13.5, Bold};
+constexpr FontSpec kInvitationFont{"Times New Roman", 11.25, Bold};
+constexpr FontSpec kInvitationFont2c{"MS Sans Serif", 9.75, Bold};
+constexpr Colour kYellow = 0x00BBFFFF;
+constexpr Colour kInvitationBack = 0x00EEFFFF;
+
+#define ENDINGS "        -t, ’-t,      -ot, -at, -et, -öt"
+#define INVITATION_ON " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:"
+#define INVITATION " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"
+
+// clang-format off
+constexpr ControlSpec kDesign2a[] = {
+    {"Label5", Kind::Label, "Mit?", 3480, 840, 975, 375, kLabelFont, kYellow, kWindowText, Border | Centred},
+    {"Label1", Kind::Label, ENDINGS, 4560, 600, 2055, 735, kLabelFont, kYellow, 0x00000000, Border | Centred},
+    {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
+    {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
+    {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
+    {"Label3", Kind::Label, INVITATION_ON, 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+};
+
+constexpr ControlSpec kDesign2b[] = {
+    {"Label5", Kind::Label, "Hányat?", 3360, 840, 1215, 375, kLabelFont, kYellow, kWindowText, Border | Centred},
+    {"Label1", Kind::Label, ENDINGS, 4680, 600, 1935, 735, kLabelFont, kYellow, 0x00000000, Border | Centred},
+    {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
+    {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
+    {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
+    {"Label3", Kind::Label, INVITATION_ON, 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+};
+
+constexpr ControlSpec kDesign2c[] = {
+    {"Label5", Kind::Label, "Milyet?", 3360, 960, 1215, 375, kLabelFont, kYellow, kWindowText, Border | Centred},
+    {"Label1", Kind::Label, ENDINGS, 4680, 600, 2055, 735, kLabelFont, kYellow, 0x00000000, Border | Centred},
+    {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
+    {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
+    {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
+    {"Label3", Kind::Label, INVITATION, 6000, 3720, 3015, 1095, kInvitationFont2c, kInvitationBack, kDefault, Border | Centred},
+};
+// clang-format on
+
+} // namespace
+
+ExerciseWindow *createAccusativeWindow(Exercise exercise)
 {
-    return nullptr;
+    using namespace accusative;
+    switch (exercise) {
+    case Exercise::E2a:
+        // The noun drill keeps its own, shorter key tables in both boxes.
+        return new DrillWindow(exercise, {kDesign2a, kNounItems, kNounNormalSize, "Label3", "Text3",
+                                          kNounQuestionKeyTable, kShortKeyTable});
+    case Exercise::E2b:
+        return new DrillWindow(exercise, {kDesign2b, kNumeralItems, kNumeralNormalSize, "Label3", "Text3",
+                                          kTranslateKeyTable, kTranslateKeyTable});
+    case Exercise::E2c:
+        return new DrillWindow(exercise, {kDesign2c, kAdjectiveItems, kAdjectiveNormalSize, "Label3", "Text3",
+                                          kTranslateKeyTable, kTranslateKeyTable});
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace k04d

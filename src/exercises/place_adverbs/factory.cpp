@@ -1,10 +1,60 @@
 #include "exercises/factories.h"
+#include "exercises/place_adverbs/content.h"
+#include "frame/drillwindow.h"
 
 namespace k04d {
 
-ExerciseWindow *createPlaceAdverbWindow(Exercise)
+namespace {
+
+constexpr FontSpec kSuffixFont{"MS Sans Serif", 13.5, Bold};
+constexpr FontSpec kLogFont{"MS Serif", 12, Bold};
+constexpr FontSpec kBoxFont{"MS Serif", 13.5, Bold};
+constexpr FontSpec kInvitationFont{"MS Sans Serif", 9.75, Bold};
+constexpr Colour kWhite = 0x00FFFFFF;
+constexpr Colour kInvitationBack = 0x00DDEEFF;
+
+// clang-format off
+constexpr ControlSpec kDesign1a[] = {
+    {"Label1", Kind::Label, "   -ba       -be", 4080, 600, 1095, 855, kSuffixFont, 0x006698CC, kWhite, Border},
+    {"Label3", Kind::Label, "", 480, 1560, 8415, 1935, kLogFont, kWhite, kDefault, Border},
+    {"Text1", Kind::Edit, "", 2160, 3840, 2895, 615, kBoxFont, kDefault, kDefault, RightAligned},
+    {"Text2", Kind::Edit, "", 5040, 3840, 975, 615, kBoxFont, 0x006698CC, kWhite},
+    {"Label5", Kind::Label, " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:",
+     6120, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+};
+
+constexpr ControlSpec kDesign1b[] = {
+    {"Label1", Kind::Label, "   -ra        -re", 4680, 480, 1095, 855, kSuffixFont, 0x006699CC, kWhite, Border},
+    {"Label3", Kind::Label, "", 480, 1440, 8415, 2175, kLogFont, kWhite, kDefault, Border},
+    {"Text1", Kind::Edit, "", 1920, 3720, 3135, 495, kBoxFont, kWhite, kDefault, RightAligned},
+    {"Text2", Kind::Edit, "", 5040, 3720, 975, 495, kBoxFont, 0x006699CC, kWhite},
+    {"Label5", Kind::Label, " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+     6120, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+};
+// clang-format on
+
+// 1a speaks with its own title and a shorter wrong-answer text once started,
+// ends its run with the stop icon and leaves Solution on.
+constexpr DrillParticulars k1aParticulars{
+    "Pirtok!  ---  4. lecke: 1a",
+    "It's wrong. Try again.",
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
+    "Pirtok!  ---  4. lecke: 1a",
+    MessageIcon::Critical,
+    true,
+};
+
+} // namespace
+
+ExerciseWindow *createPlaceAdverbWindow(Exercise exercise)
 {
-    return nullptr;
+    using namespace place_adverbs;
+    // Only the question box needs Hungarian letters: the endings have none.
+    if (exercise == Exercise::E1a)
+        return new DrillWindow(exercise, {kDesign1a, kIntoItems, kNormalSize, "Label5", "Label3",
+                                          kTranslateKeyTable, {}, k1aParticulars});
+    return new DrillWindow(exercise, {kDesign1b, kOntoItems, kNormalSize, "Label5", "Label3",
+                                      kTranslateKeyTable, {}});
 }
 
 } // namespace k04d

@@ -1,0 +1,114 @@
+#include "frame/drillengine.h"
+
+#include "platform/randomsource.h"
+
+namespace k04d {
+
+namespace {
+// Only blanks are cut off; every other character the learner typed counts.
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+} // namespace
+
+DrillEngine::DrillEngine(std::span<const DrillItem> items, int normalSize)
+    : m_items(items)
+    , m_normalSize(normalSize)
+{
+}
+
+void DrillEngine::FillQuestions()
+{
+    Questions.clear();
+    for (const DrillItem &item : m_items)
+        Questions.append(QString::fromUtf8(item.question));
+}
+
+void DrillEngine::FillAnswers()
+{
+    Answers.clear();
+    for (const DrillItem &item : m_items)
+        Answers.append(QString::fromUtf8(item.answer));
+}
+
+void DrillEngine::PickRandom(int lower, int upper)
+{
+    if (lower < 0 || upper >= Questions.size() || upper < lower)
+        return;
+    // A range with every item done would draw for ever; leave the index as it is.
+    bool anyLeft = false;
+    for (int i = lower; i <= upper && !anyLeft; ++i)
+        anyLeft = !Questions.at(i).isEmpty();
+    if (!anyLeft)
+        return;
+    do {
+        CurrentIndex = randomIndex(lower, upper);
+    } while (Questions.at(CurrentIndex).isEmpty());
+}
+
+void DrillEngine::beginRun()
+{
+    FillQuestions();
+    if (PlusMode == 0) {
+        RoundSize = m_normalSize;
+        PickRandom(0, m_normalSize - 1);
+    } else if (PlusMode == 1) {
+        RoundSize = extendedSize();
+        PickRandom(0, extendedSize() - 1);
+    }
+}
+
+bool DrillEngine::isCorrect(const QString &question, const QString &answer) const
+{
+    return trimBlanks(question) + trimBlanks(answer) == solution();
+}
+
+DrillEngine::Outcome DrillEngine::AcceptAnswer()
+{
+    if (CurrentIndex < 0 || CurrentIndex >= Questions.size())
+        return Outcome::Nothing;
+    Questions[CurrentIndex].clear();
+    ++DoneCount;
+    if (DoneCount < RoundSize) {
+        PickRandom(0, upperIndex());
+        return Outcome::NextItem;
+    }
+    if (DoneCount == RoundSize) {
+        FillQuestions();
+        DoneCount = 0;
+        return Outcome::RunFinished;
+    }
+    return Outcome::Nothing;
+}
+
+void DrillEngine::ResetExercise()
+{
+    CurrentIndex = 0;
+    DoneCount = 0;
+    PlusMode = 0;
+    FillQuestions();
+}
+
+QString DrillEngine::prompt() const
+{
+    return Questions.value(CurrentIndex);
+}
+
+QString DrillEngine::solution() const
+{
+    return Answers.value(CurrentIndex);
+}
+
+int DrillEngine::upperIndex() const
+{
+    return (PlusMode == 1 ? extendedSize() : m_normalSize) - 1;
+}
+
+} // namespace k04d

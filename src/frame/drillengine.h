@@ -1,0 +1,59 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace k04d {
+
+// One item of a drill: the prompt and the form the learner must make of it (UTF-8).
+struct DrillItem {
+    const char *question;
+    const char *answer;
+};
+
+// The drill of exercises 1a to 2c without any widget: the word lists, which
+// items are done, the count and the variant. The drill window drives it.
+class DrillEngine
+{
+public:
+    // `items` covers the extended variant; the normal one uses the first `normalSize`.
+    DrillEngine(std::span<const DrillItem> items, int normalSize);
+
+    // An answered item's prompt is empty until the prompts are filled again.
+    QStringList Questions;
+    QStringList Answers;
+    int CurrentIndex = 0;
+    int DoneCount = 0;
+    int RoundSize = 0;
+    int PlusMode = 0; // 0 normal, 1 extended
+
+    void FillQuestions();
+    void FillAnswers();
+    // Draws an item not yet done from lower..upper (inclusive).
+    void PickRandom(int lower, int upper);
+
+    // A new run of the current variant: every item back, its size set, the first item drawn.
+    void beginRun();
+    // Both boxes trimmed and joined, compared exactly with the item on display.
+    bool isCorrect(const QString &question, const QString &answer) const;
+
+    enum class Outcome { NextItem, RunFinished, Nothing };
+    // The item on display is used up and counted; then the next one is drawn,
+    // or the run is over and every item comes back for the next run.
+    Outcome AcceptAnswer();
+    // Back to the normal variant's start: nothing done, item 0 current.
+    void ResetExercise();
+
+    QString prompt() const;
+    QString solution() const;
+    // The highest index the current variant draws from.
+    int upperIndex() const;
+    int normalSize() const { return m_normalSize; }
+    int extendedSize() const { return static_cast<int>(m_items.size()); }
+
+private:
+    std::span<const DrillItem> m_items;
+    int m_normalSize;
+};
+
+} // namespace k04d

@@ -1,0 +1,155 @@
+#include "frame/drillwindow.h"
+
+#include "shell/boxbehaviour.h"
+#include "shell/common.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace k04d {
+
+DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
+    : ExerciseWindow(exercise, settings.design)
+    , m_particulars(settings.particulars)
+    , m_engine(settings.items, settings.normalSize)
+    , m_question(controls().edit(QStringLiteral("Text1")))
+    , m_answer(controls().edit(QStringLiteral("Text2")))
+    , m_plus(controls().button(QString::fromLatin1(frame().plus)))
+    , m_invitation(controls().label(QString::fromLatin1(settings.invitation)))
+    , m_logLabel(qobject_cast<QLabel *>(controls().widget(QString::fromLatin1(settings.log))))
+    , m_logBox(qobject_cast<QPlainTextEdit *>(controls().widget(QString::fromLatin1(settings.log))))
+{
+    if (!settings.questionKeys.empty())
+        translateKeysIn(m_question, settings.questionKeys);
+    if (!settings.answerKeys.empty())
+        translateKeysIn(m_answer, settings.answerKeys);
+    // The learner corrects the end of the base word, so the caret waits there.
+    caretToEndOnFocus(m_question);
+
+    if (m_logBox) {
+        // Follow the newest answer.
+        connect(m_logBox, &QPlainTextEdit::textChanged, this, [this] {
+            m_logBox->moveCursor(QTextCursor::End);
+            m_logBox->ensureCursorVisible();
+        });
+    }
+
+    connect(startButton(), &QPushButton::clicked, this, &DrillWindow::start);
+    connect(nextButton(), &QPushButton::clicked, this, &DrillWindow::next);
+    connect(solutionButton(), &QPushButton::clicked, this, &DrillWindow::solution);
+    connect(m_plus, &QPushButton::clicked, this, &DrillWindow::plus);
+}
+
+QString DrillWindow::logText() const
+{
+    if (m_logBox)
+        return m_logBox->toPlainText();
+    return m_logLabel ? m_logLabel->text() : QString();
+}
+
+void DrillWindow::setLog(const QString &text)
+{
+    if (m_logBox)
+        m_logBox->setPlainText(text);
+    else if (m_logLabel)
+        m_logLabel->setText(text);
+}
+
+void DrillWindow::fillContent()
+{
+    m_engine.FillAnswers();
+    m_engine.FillQuestions();
+}
+
+void DrillWindow::finishLoad()
+{
+    m_engine.DoneCount = 0;
+}
+
+QWidget *DrillWindow::focusTarget() const
+{
+    return m_answer;
+}
+
+void DrillWindow::start()
+{
+    nextButton()->setEnabled(true);
+    setLog(QString());
+    if (m_particulars.startTitle)
+        Common::Title = QString::fromUtf8(m_particulars.startTitle);
+    if (m_particulars.startMsgWrong)
+        Common::MsgWrong = QString::fromUtf8(m_particulars.startMsgWrong);
+    m_engine.beginRun();
+    m_question->setText(m_engine.prompt());
+    focusIfPossible(m_answer);
+    startButton()->setEnabled(false);
+    solutionButton()->setEnabled(true);
+    nextButton()->setEnabled(true);
+}
+
+void DrillWindow::next()
+{
+    if (m_engine.isCorrect(m_question->text(), m_answer->text()))
+        AcceptAnswer();
+    else
+        showWrongAnswer();
+}
+
+void DrillWindow::AcceptAnswer()
+{
+    setLog(logText() + m_engine.solution() + QStringLiteral("; "));
+    m_question->clear();
+    m_answer->clear();
+    switch (m_engine.AcceptAnswer()) {
+    case DrillEngine::Outcome::NextItem:
+        m_question->setText(m_engine.prompt());
+        focusIfPossible(m_answer);
+        break;
+    case DrillEngine::Outcome::RunFinished:
+        endOfRun();
+        break;
+    case DrillEngine::Outcome::Nothing:
+        break;
+    }
+}
+
+void DrillWindow::endOfRun()
+{
+    const QString text = m_particulars.endText ? QString::fromUtf8(m_particulars.endText) : Common::MsgAccomplished;
+    const QString title = m_particulars.endTitle ? QString::fromUtf8(m_particulars.endTitle) : Common::Title;
+    showMessage(this, text, title, m_particulars.endIcon);
+    nextButton()->setEnabled(false);
+    if (!m_particulars.solutionAfterRun)
+        solutionButton()->setEnabled(false);
+    startButton()->setEnabled(true);
+    startButton()->setText(QStringLiteral("&Restart"));
+    focusIfPossible(startButton());
+}
+
+void DrillWindow::solution()
+{
+    showSolution(m_engine.solution());
+}
+
+void DrillWindow::ResetExercise()
+{
+    startButton()->setEnabled(true);
+    startButton()->setText(QStringLiteral("&Start"));
+    m_question->clear();
+    m_answer->clear();
+    m_engine.ResetExercise();
+    m_invitation->setVisible(true);
+}
+
+void DrillWindow::plus()
+{
+    ResetExercise();
+    m_engine.PlusMode = 1;
+    m_invitation->setVisible(false);
+    m_plus->setVisible(false);
+    focusIfPossible(startButton());
+}
+
+} // namespace k04d
