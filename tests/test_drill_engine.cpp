@@ -28,14 +28,7 @@ private:
         QTest::newRow("2c") << Exercise::E2c;
     }
 
-    // Normal-range prompts of a drill.
-    static QStringList normalPrompts(const DrillCase &drill)
-    {
-        QStringList prompts;
-        for (int i = 0; i < drill.normalSize; ++i)
-            prompts << QString::fromUtf8(drill.items[i].question);
-        return prompts;
-    }
+    static QStringList normalPrompts(const DrillCase &drill) { return promptsOf(drill, drill.normalSize); }
 
     static QWidget *focused() { return QApplication::focusWidget(); }
 

@@ -175,4 +175,37 @@ inline bool playUntil(const DrillCase &drill, QWidget *w, const QString &prompt)
     return true;
 }
 
+// The prompts of the first `count` items, in table order.
+inline QStringList promptsOf(const DrillCase &drill, int count)
+{
+    QStringList prompts;
+    for (int i = 0; i < count; ++i)
+        prompts << QString::fromUtf8(drill.items[i].question);
+    return prompts;
+}
+
+struct PlayedRun {
+    QStringList shown;    // prompts in the order they came up
+    QStringList answered; // the answers typed for them
+};
+
+// Plays the running drill to its end, answering every item correctly.
+inline PlayedRun playToTheEnd(const DrillCase &drill, QWidget *w)
+{
+    PlayedRun run;
+    for (auto left = drill.items.size() + 1; nextButton(w)->isEnabled() && left > 0; --left) {
+        run.shown << questionBox(w)->text();
+        run.answered << answerOf(drill.items, run.shown.last());
+        if (!answerCorrectly(drill, w))
+            break;
+    }
+    return run;
+}
+
+inline QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 } // namespace k04d::test
