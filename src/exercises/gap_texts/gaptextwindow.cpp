@@ -1,0 +1,193 @@
+#include "exercises/gap_texts/gaptextwindow.h"
+
+#include "forms/formbuilder.h"
+#include "shell/boxbehaviour.h"
+#include "shell/common.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace k04d {
+
+namespace {
+
+const QString kRestart = QStringLiteral("&Restart");
+
+// Only spaces count as padding, as the learner types them.
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+GapTextWindow::GapTextWindow(const GapTextContent &content)
+    : ExerciseWindow(content.exercise, content.design)
+    , m_content(content)
+{
+    for (int i = 0; i < static_cast<int>(content.gaps.size()); ++i) {
+        QLineEdit *box = controls().edit(QStringLiteral("Text14"), i);
+        translateKeysIn(box, kTranslateKeyTable);
+        m_gaps.append(box);
+    }
+    for (const WordBoxSpec &word : content.wordBoxes) {
+        QLineEdit *box = controls().edit(QString::fromLatin1(word.name));
+        translateKeysIn(box, *word.keys);
+        caretToEndOnFocus(box);
+    }
+    content.setTabOrder(controls());
+    m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
+
+    connect(startButton(), &QPushButton::clicked, this, &GapTextWindow::start);
+    connect(nextButton(), &QPushButton::clicked, this, &GapTextWindow::next);
+    connect(solutionButton(), &QPushButton::clicked, this, &GapTextWindow::solution);
+}
+
+void GapTextWindow::finishLoad()
+{
+    // The first box of the Tab order; the gaps take typing before Start.
+    focusGap(0);
+}
+
+QWidget *GapTextWindow::focusTarget() const
+{
+    return m_gaps.value(m_currentGap);
+}
+
+bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && m_gaps.contains(box)) {
+            bool ok = false;
+            const int index = box->property("Tag").toString().toInt(&ok);
+            if (ok && index >= 0 && index < gapCount())
+                gapFocused(index);
+        }
+    }
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void GapTextWindow::gapFocused(int index)
+{
+    m_currentGap = index;
+    m_expectedEnding = QString::fromUtf8(m_content.gaps[index].expectedEnding);
+}
+
+bool GapTextWindow::isOpen(int index) const
+{
+    return m_gaps.at(index)->isEnabled();
+}
+
+// Focus events arrive only while the window is active; the gap becomes the
+// current one either way.
+bool GapTextWindow::focusGap(int index)
+{
+    if (!focusIfPossible(m_gaps.at(index)))
+        return false;
+    gapFocused(index);
+    return true;
+}
+
+void GapTextWindow::start()
+{
+    if (startButton()->text() == kRestart) {
+        for (int i = 0; i < gapCount(); ++i) {
+            m_gaps[i]->setEnabled(true);
+            m_gaps[i]->clear();
+            setBoxColour(m_gaps[i], m_content.gaps[i].open);
+        }
+        for (const WordBoxSpec &word : m_content.wordBoxes) {
+            QLineEdit *box = controls().edit(QString::fromLatin1(word.name));
+            box->setEnabled(true);
+            box->setText(QString::fromUtf8(word.initial));
+        }
+        m_doneCount = 0;
+    }
+    solutionButton()->setEnabled(true);
+    nextButton()->setEnabled(true);
+    // Start again during the first run may find gap 0 closed: take the first open one.
+    for (int i = 0; i < gapCount(); ++i) {
+        if (isOpen(i)) {
+            focusGap(i);
+            break;
+        }
+    }
+}
+
+bool GapTextWindow::isRight(int index) const
+{
+    const GapSpec &spec = m_content.gaps[index];
+    const QString text = m_gaps.at(index)->text();
+    switch (spec.check) {
+    case GapCheck::Trimmed:
+        return trimSpaces(text) == m_expectedEnding;
+    case GapCheck::ExactOneOfTwo:
+        return text == QString::fromUtf8(spec.other) || text == m_expectedEnding;
+    case GapCheck::JoinedWithWord:
+        return controls().edit(QString::fromLatin1(spec.wordBox))->text() + text == QString::fromUtf8(spec.other);
+    }
+    return false;
+}
+
+void GapTextWindow::next()
+{
+    // A closed gap keeps its accepted text and is never counted twice.
+    if (!isOpen(m_currentGap))
+        return;
+    if (isRight(m_currentGap))
+        AcceptAnswer();
+    else
+        showWrongAnswer();
+}
+
+void GapTextWindow::AcceptAnswer()
+{
+    const int closing = m_currentGap;
+    // Disabling the focused gap makes Qt move the focus on by Tab order, which
+    // may enter another gap; the search below starts from the closed one.
+    m_gaps[closing]->setEnabled(false);
+    setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
+    m_currentGap = closing;
+    ++m_doneCount;
+    if (m_doneCount == gapCount()) {
+        message(Common::MsgAccomplished, MessageIcon::Exclamation);
+        startButton()->setText(kRestart);
+        // Start takes the focus before Next is disabled, so that losing Next's
+        // focus does not land on the Char button.
+        focusIfPossible(startButton());
+        m_currentGap = 0;
+        m_doneCount = 0;
+        nextButton()->setEnabled(false);
+        solutionButton()->setEnabled(false);
+        return;
+    }
+    FocusNextGap();
+}
+
+void GapTextWindow::FocusNextGap()
+{
+    const int last = gapCount() - 1;
+    // After the gaps behind the current one, wrap to 0; the current gap comes last.
+    for (int tried = 0; tried <= last; ++tried) {
+        m_currentGap = m_currentGap < last ? m_currentGap + 1 : 0;
+        if (isOpen(m_currentGap)) {
+            focusGap(m_currentGap);
+            return;
+        }
+    }
+}
+
+void GapTextWindow::solution()
+{
+    showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution));
+}
+
+} // namespace k04d

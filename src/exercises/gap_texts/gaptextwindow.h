@@ -1,0 +1,53 @@
+#pragma once
+#include "exercises/gap_texts/gaptext.h"
+#include "frame/exercisewindow.h"
+
+#include <QList>
+
+class QLineEdit;
+
+namespace k04d {
+
+// A text with gaps that the learner fills in any order. Next, Solution, the
+// Char button and How-to all work on the gap that had the focus last; a right
+// answer closes that gap and moves on to the next open one. Both gap texts
+// are instances of this window with their own content.
+class GapTextWindow : public ExerciseWindow
+{
+    Q_OBJECT
+public:
+    explicit GapTextWindow(const GapTextContent &content);
+
+    int CurrentGap() const { return m_currentGap; }
+    QString ExpectedEnding() const { return m_expectedEnding; }
+    int DoneCount() const { return m_doneCount; }
+
+    int gapCount() const { return static_cast<int>(m_gaps.size()); }
+    QLineEdit *gap(int index) const { return m_gaps.at(index); }
+
+protected:
+    void finishLoad() override;
+    QWidget *focusTarget() const override;
+    bool wrongAnswerFocuses() const override { return true; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void start();
+    void next();
+    void solution();
+    void AcceptAnswer();
+    void FocusNextGap();
+
+    bool isRight(int index) const;
+    bool isOpen(int index) const;
+    bool focusGap(int index);
+    void gapFocused(int index);
+
+    const GapTextContent &m_content;
+    QList<QLineEdit *> m_gaps;
+    int m_currentGap = 0;
+    QString m_expectedEnding;
+    int m_doneCount = 0;
+};
+
+} // namespace k04d
