@@ -42,8 +42,9 @@ std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)
         design.push_back({l.goTo[i], Kind::Button, b.caption, b.left, b.top, 615, 495, kGoToFont,
                           i == 7 ? l.goTo5Back : kWindowBackground, kDefault, own ? Disabled : None});
     }
+    // The heading keeps the system's text colour even where the window's own is another (5).
     design.push_back({"Label2", Kind::Label, l.heading, l.headingPlace.left, l.headingPlace.top,
-                      l.headingPlace.width, l.headingPlace.height, kLabelFont, kDefault, kDefault,
+                      l.headingPlace.width, l.headingPlace.height, kLabelFont, kDefault, kWindowText,
                       l.headingFlags});
     return design;
 }
