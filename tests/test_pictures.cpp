@@ -177,7 +177,10 @@ private slots:
             // Odd items with the pronoun: both forms count.
             type(answerBox(w), keysFor(sentence(i, i % 2 == 1)));
             QCOMPARE(answerBox(w)->text(), sentence(i, i % 2 == 1));
-            pressEnter(answerBox(w));
+            if (i == 3)
+                click(nextButton(w));
+            else
+                pressEnter(answerBox(w));
             if (i < 5) {
                 QVERIFY(answerBox(w)->text().isEmpty());
                 QVERIFY(log.messages.isEmpty());
