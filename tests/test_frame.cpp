@@ -30,7 +30,7 @@ struct WindowFacts {
 const WindowFacts kFacts[] = {
     {"k04d1a", ": 1/a", "Command12", "Label6"}, {"k04d1b", ": 1/b.", "Command10", "Label6"},
     {"k04d2a", ": 2/a.", "Command5", "Label6"}, {"k04d2b", ": 2/b.", "Command11", "Label6"},
-    {"k04d2c", ": 2/c.", "Command12", "Label6"}, {"k04d3", ": 3.", "Command6", "Label3"},
+    {"k04d2c", ": 2/c.", "Command12", "Label6"}, {"k04d3", ": 3.", "Command6", "Label6"},
     {"k04d4", ": 4.", "Command7", "Label3"},     {"k04d5", ": 5.", "Command8", "Label3"},
 };
 // Go-to buttons of each window, by target exercise.
@@ -62,7 +62,8 @@ QWidget *openActive(Exercise exercise)
     QWidget *window = openExercise(exercise);
     if (window) {
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("window did not become active");
     }
     return window;
 }

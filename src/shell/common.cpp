@@ -2,7 +2,9 @@
 
 #include "platform/screen.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace k04d::Common {
@@ -14,9 +16,26 @@ QPointF centredPosition(float screenWidth, float screenHeight, float formWidth, 
     return {left, top};
 }
 
+namespace {
+// A window that is not shown yet has no frame; it will get the same frame as
+// the windows already on the screen.
+QSize frameExtent(const QWidget &form)
+{
+    if (form.isVisible())
+        return {};
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != &form && other->isVisible() && !other->isMaximized() && other->windowHandle()) {
+            const QMargins margins = other->windowHandle()->frameMargins();
+            return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+        }
+    }
+    return {};
+}
+} // namespace
+
 void CenterForm(QWidget &form)
 {
-    const QSize outer = form.frameGeometry().size();
+    const QSize outer = form.frameGeometry().size() + frameExtent(form);
     const QPointF twips = centredPosition(static_cast<float>(screenWidthTwips()),
                                           static_cast<float>(screenHeightTwips()),
                                           static_cast<float>(pixelsToTwips(outer.width())),
