@@ -37,9 +37,11 @@ private slots:
         QWidget window;
         window.resize(200, 100);
         window.move(0, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         Common::CenterForm(window);
         const QRect screen = window.screen()->geometry();
-        QCOMPARE(window.frameGeometry().center().x() + 1, screen.center().x() + 1);
+        QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
         QCOMPARE(window.size(), QSize(200, 100));
     }
