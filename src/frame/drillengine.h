@@ -37,6 +37,7 @@ public:
     // Both boxes trimmed and joined, compared exactly with the item on display.
     bool isCorrect(const QString &question, const QString &answer) const;
 
+    // Nothing: the count is already past the run's size, so neither happens.
     enum class Outcome { NextItem, RunFinished, Nothing };
     // The item on display is used up and counted; then the next one is drawn,
     // or the run is over and every item comes back for the next run.

@@ -75,7 +75,6 @@ QWidget *DrillWindow::focusTarget() const
 
 void DrillWindow::start()
 {
-    nextButton()->setEnabled(true);
     setLog(QString());
     if (m_particulars.startTitle)
         Common::Title = QString::fromUtf8(m_particulars.startTitle);
