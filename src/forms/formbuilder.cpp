@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace k04d {
 
@@ -69,6 +70,10 @@ QWidget *makeEdit(const ControlSpec &spec)
     edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(spec.flags));
     edit->setReadOnly(spec.flags & Locked);
     edit->setCursorPosition(0);
+    // A disabled box shows its text in the system's grey, as text boxes always did.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    edit->setPalette(palette);
     setColour(edit, QPalette::Base, spec.back);
     setColour(edit, QPalette::Text, spec.fore);
     return edit;
@@ -122,18 +127,21 @@ QWidget *makeControl(const ControlSpec &spec)
 }
 
 // A caption that would wrap beyond its label's height gets a slightly smaller
-// font rather than lose its last line.
+// font rather than lose its last line. Measured the way the label lays it out.
 void fitCaption(QLabel *label)
 {
     if (label->text().isEmpty())
         return;
     QFont font = label->font();
     const QRect area = label->contentsRect();
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setPlainText(label->text());
+    document.setTextWidth(area.width());
     for (double size = font.pointSizeF(); size > 6.0; size -= 0.25) {
         font.setPointSizeF(size);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, area.width(), 100000), Qt::TextWordWrap | label->alignment(), label->text());
-        if (needed.height() <= area.height())
+        document.setDefaultFont(font);
+        if (document.size().height() <= area.height())
             break;
     }
     label->setFont(font);
