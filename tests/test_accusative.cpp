@@ -266,7 +266,11 @@ private slots:
             QCOMPARE(c->palette().color(role), back);
         }
         QVERIFY(c->font().bold());
-        QCOMPARE(c->font().family() + ' ' + QString::number(c->font().pointSizeF()), font);
+        // A caption too long for its label is shown a little smaller, never larger.
+        const qsizetype split = font.lastIndexOf(' ');
+        QCOMPARE(c->font().family(), font.left(split));
+        QVERIFY(c->font().pointSizeF() <= font.mid(split + 1).toDouble());
+        QVERIFY(c->font().pointSizeF() >= font.mid(split + 1).toDouble() - 1.0);
     }
 };
 

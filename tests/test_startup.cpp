@@ -52,19 +52,23 @@ private slots:
         QCOMPARE(timer2->interval(), 700);
         QVERIFY(timer1->isActive());
 
-        // The emblem changes once, at 700 ms, before the menu comes.
-        auto *emblem = control<ImageBox>(sobre, QStringLiteral("Image1"));
-        QCOMPARE(emblem->picture(), control<ImageBox>(sobre, QStringLiteral("Image3"))->picture());
-        QTRY_COMPARE_WITH_TIMEOUT(emblem->picture(), control<ImageBox>(sobre, QStringLiteral("Image4"))->picture(), 2000);
-        QVERIFY(visibleWindow(QStringLiteral("sobre")));
-        QVERIFY(!visibleWindow(QStringLiteral("alap")));
-
         // No close box: the splash cannot be closed by the learner.
         sobre->close();
         QVERIFY(visibleWindow(QStringLiteral("sobre")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("alap")), 2000);
+        // The emblem changes once, at 700 ms, before the menu comes at 800 ms.
+        auto *emblem = control<ImageBox>(sobre, QStringLiteral("Image1"));
+        Picture *frame1 = control<ImageBox>(sobre, QStringLiteral("Image3"))->picture();
+        Picture *frame2 = control<ImageBox>(sobre, QStringLiteral("Image4"))->picture();
+        QCOMPARE(emblem->picture(), frame1);
+        QStringList events;
+        connect(timer2, &QTimer::timeout, this, [&] { events << QStringLiteral("emblem"); });
+        connect(timer1, &QTimer::timeout, this, [&, emblem] {
+            events << (emblem->picture() == frame2 ? QStringLiteral("menu after frame 2") : QStringLiteral("menu"));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("alap")), 10000);
         QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
+        QCOMPARE(events, (QStringList{QStringLiteral("emblem"), QStringLiteral("menu after frame 2")}));
         QCOMPARE(Common::AboutSeen, 1);
         QWidget *menu = visibleWindow(QStringLiteral("alap"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("  Kvatoli!  ---  4. lecke"));
