@@ -1,22 +1,9 @@
 #include "frame/drillengine.h"
 
 #include "platform/randomsource.h"
+#include "shell/trimspaces.h"
 
 namespace k04d {
-
-namespace {
-// Only blanks are cut off; every other character the learner typed counts.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-} // namespace
 
 DrillEngine::DrillEngine(std::span<const DrillItem> items, int normalSize)
     : m_items(items)
@@ -67,7 +54,7 @@ void DrillEngine::beginRun()
 
 bool DrillEngine::isCorrect(const QString &question, const QString &answer) const
 {
-    return trimBlanks(question) + trimBlanks(answer) == solution();
+    return trimSpaces(question) + trimSpaces(answer) == solution();
 }
 
 DrillEngine::Outcome DrillEngine::AcceptAnswer()

@@ -3,6 +3,7 @@
 #include "forms/formbuilder.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
+#include "shell/trimspaces.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -13,18 +14,6 @@ namespace k04d {
 namespace {
 
 const QString kRestart = QStringLiteral("&Restart");
-
-// Only spaces count as padding, as the learner types them.
-QString trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/trimspaces.h"
+
 #include <QString>
 
 namespace k04d {
@@ -7,8 +9,5 @@ namespace k04d {
 // by one until none are left, in one pass, so a huge paste costs no more than
 // reading it. Only the space character counts; tabs and line breaks stay.
 QString collapseSpaces(const QString &text);
-
-// The text without leading and trailing spaces (other blanks stay, as Trim does).
-QString trimSpaces(const QString &text);
 
 } // namespace k04d
