@@ -1,7 +1,10 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace k04d {
 
@@ -38,6 +41,12 @@ void showMessage(QWidget *parent, const QString &text, const QString &title, Mes
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(toQt(icon), title, shown, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Wide enough for its whole title, as the title names the exercise.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(title) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     box.setWindowModality(Qt::ApplicationModal);
     if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
