@@ -1,0 +1,61 @@
+// How long the splash takes to appear, beside a bare window for comparison.
+// Run under a real X server (or offscreen): ./build-tests/bench_startup
+#include "shell/common.h"
+#include "shell/startprogram.h"
+#include "support/program.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timeBareWindow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QWidget window;
+    window.resize(363, 227);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return -1;
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+double timeSplash()
+{
+    k04d::test::resetProgram();
+    QElapsedTimer clock;
+    clock.start();
+    k04d::startProgram();
+    QWidget *splash = k04d::test::visibleWindow(QStringLiteral("sobre"));
+    if (!splash || !QTest::qWaitForWindowExposed(splash))
+        return -1;
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::vector<double> bare, splash;
+    for (int run = 0; run < 15; ++run) {
+        bare.push_back(timeBareWindow());
+        splash.push_back(timeSplash());
+    }
+    k04d::test::resetProgram();
+    std::printf("bare window shown: median %.1f ms\nsplash shown:      median %.1f ms (target: at most a third more)\n",
+                median(bare), median(splash));
+    return 0;
+}
