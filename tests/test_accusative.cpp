@@ -2,7 +2,7 @@
 // a learner would, the words that change their stem, the key tables of the
 // boxes, the scrolling log and the windows' own controls.
 
-#include "drill/drillplay.h"
+#include "support/drillplay.h"
 #include "forms/units.h"
 #include "platform/randomsource.h"
 #include "shell/common.h"

@@ -1,7 +1,7 @@
 // The drill shared by exercises 1a to 2c, played through the real windows:
 // its states, answer checks, log, Solution, end of run, Restart and Plus.
 
-#include "drill/drillplay.h"
+#include "support/drillplay.h"
 #include "platform/randomsource.h"
 #include "shell/common.h"
 

@@ -2,7 +2,7 @@
 // would, the words that need a changed stem or exact capitals, and 1a's own
 // texts and end of run.
 
-#include "drill/drillplay.h"
+#include "support/drillplay.h"
 #include "forms/units.h"
 #include "platform/randomsource.h"
 #include "shell/common.h"
