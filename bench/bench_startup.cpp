@@ -55,7 +55,9 @@ int main(int argc, char *argv[])
         splash.push_back(timeSplash());
     }
     k04d::test::resetProgram();
-    std::printf("bare window shown: median %.1f ms\nsplash shown:      median %.1f ms (target: at most a third more)\n",
-                median(bare), median(splash));
+    // What the splash adds on top of mapping a window must stay within a third of it.
+    std::printf("first start: bare window %.1f ms, splash %.1f ms\n", bare.front(), splash.front());
+    std::printf("median:      bare window %.1f ms, splash %.1f ms, added %.1f ms (budget %.1f ms)\n",
+                median(bare), median(splash), median(splash) - median(bare), median(bare) / 3);
     return 0;
 }
