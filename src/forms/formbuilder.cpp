@@ -36,92 +36,92 @@ Qt::Alignment horizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-QWidget *makeButton(const ControlSpec &spec)
+QWidget *makeButton(const ControlSpec &entry)
 {
-    auto *button = new QPushButton(QString::fromUtf8(spec.caption));
+    auto *button = new QPushButton(QString::fromUtf8(entry.caption));
     button->setAutoDefault(false);
-    setColour(button, QPalette::Button, spec.back);
-    setColour(button, QPalette::ButtonText, spec.fore);
+    setColour(button, QPalette::Button, entry.back);
+    setColour(button, QPalette::ButtonText, entry.fore);
     return button;
 }
 
-QWidget *makeLabel(const ControlSpec &spec)
+QWidget *makeLabel(const ControlSpec &entry)
 {
-    auto *label = new QLabel(QString::fromUtf8(spec.caption));
+    auto *label = new QLabel(QString::fromUtf8(entry.caption));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | horizontalAlignment(spec.flags));
-    if (spec.flags & Border) {
+    label->setAlignment(Qt::AlignTop | horizontalAlignment(entry.flags));
+    if (entry.flags & Border) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    if (spec.back != kDefault || (spec.flags & Opaque)) {
+    if (entry.back != kDefault || (entry.flags & Opaque)) {
         label->setAutoFillBackground(true);
-        setColour(label, QPalette::Window, spec.back);
+        setColour(label, QPalette::Window, entry.back);
     }
-    setColour(label, QPalette::WindowText, spec.fore);
+    setColour(label, QPalette::WindowText, entry.fore);
     return label;
 }
 
-QWidget *makeEdit(const ControlSpec &spec)
+QWidget *makeEdit(const ControlSpec &entry)
 {
-    auto *edit = new QLineEdit(QString::fromUtf8(spec.caption));
-    edit->setFrame(!(spec.flags & Flat));
-    edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(spec.flags));
-    edit->setReadOnly(spec.flags & Locked);
+    auto *edit = new QLineEdit(QString::fromUtf8(entry.caption));
+    edit->setFrame(!(entry.flags & Flat));
+    edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(entry.flags));
+    edit->setReadOnly(entry.flags & Locked);
     edit->setCursorPosition(0);
     // A disabled box shows its text in the system's grey, as text boxes always did.
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     edit->setPalette(palette);
-    setColour(edit, QPalette::Base, spec.back);
-    setColour(edit, QPalette::Text, spec.fore);
+    setColour(edit, QPalette::Base, entry.back);
+    setColour(edit, QPalette::Text, entry.fore);
     return edit;
 }
 
-QWidget *makeLogBox(const ControlSpec &spec)
+QWidget *makeLogBox(const ControlSpec &entry)
 {
-    auto *box = new QPlainTextEdit(QString::fromUtf8(spec.caption));
+    auto *box = new QPlainTextEdit(QString::fromUtf8(entry.caption));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setReadOnly(spec.flags & Locked);
+    box->setReadOnly(entry.flags & Locked);
     box->setTabChangesFocus(true);
-    setColour(box, QPalette::Base, spec.back);
-    setColour(box, QPalette::Text, spec.fore);
+    setColour(box, QPalette::Base, entry.back);
+    setColour(box, QPalette::Text, entry.fore);
     return box;
 }
 
-QWidget *makePanel(const ControlSpec &spec)
+QWidget *makePanel(const ControlSpec &entry)
 {
     auto *panel = new Panel3D;
-    panel->setCaption(QString::fromUtf8(spec.caption));
-    setColour(panel, QPalette::Window, spec.back);
-    setColour(panel, QPalette::WindowText, spec.fore);
+    panel->setCaption(QString::fromUtf8(entry.caption));
+    setColour(panel, QPalette::Window, entry.back);
+    setColour(panel, QPalette::WindowText, entry.fore);
     return panel;
 }
 
-QWidget *makePictureBox(const ControlSpec &spec)
+QWidget *makePictureBox(const ControlSpec &entry)
 {
     auto *box = new QFrame;
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAutoFillBackground(true);
-    setColour(box, QPalette::Window, spec.back);
-    setColour(box, QPalette::WindowText, spec.fore);
+    setColour(box, QPalette::Window, entry.back);
+    setColour(box, QPalette::WindowText, entry.fore);
     return box;
 }
 
-QWidget *makeControl(const ControlSpec &spec)
+QWidget *makeControl(const ControlSpec &entry)
 {
-    switch (spec.kind) {
-    case Kind::Button: return makeButton(spec);
-    case Kind::Label: return makeLabel(spec);
-    case Kind::Edit: return makeEdit(spec);
-    case Kind::LogBox: return makeLogBox(spec);
-    case Kind::Panel3D: return makePanel(spec);
+    switch (entry.kind) {
+    case Kind::Button: return makeButton(entry);
+    case Kind::Label: return makeLabel(entry);
+    case Kind::Edit: return makeEdit(entry);
+    case Kind::LogBox: return makeLogBox(entry);
+    case Kind::Panel3D: return makePanel(entry);
     case Kind::AniButton: return new AniButton;
     case Kind::Image: return new ImageBox;
-    case Kind::PictureBox: return makePictureBox(spec);
+    case Kind::PictureBox: return makePictureBox(entry);
     }
     return new QWidget;
 }
@@ -169,21 +169,21 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
 
 void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls)
 {
-    for (const ControlSpec &spec : design) {
-        QWidget *control = makeControl(spec);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        QWidget *container = spec.parent ? controls.widget(QString::fromLatin1(spec.parent)) : area;
+    for (const ControlSpec &entry : design) {
+        QWidget *control = makeControl(entry);
+        control->setObjectName(QString::fromLatin1(entry.name));
+        QWidget *container = entry.parent ? controls.widget(QString::fromLatin1(entry.parent)) : area;
         control->setParent(container);
-        control->setFont(toFont(spec.font, container->font()));
-        control->setGeometry(twipsToRect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.kind == Kind::Label)
+        control->setFont(toFont(entry.font, container->font()));
+        control->setGeometry(twipsToRect(entry.left, entry.top, entry.width, entry.height));
+        if (entry.kind == Kind::Label)
             fitCaption(static_cast<QLabel *>(control));
-        if (spec.tag)
-            control->setProperty("Tag", QString::fromLatin1(spec.tag));
-        control->setEnabled(!(spec.flags & Disabled));
-        if (spec.flags & NoFocus)
+        if (entry.tag)
+            control->setProperty("Tag", QString::fromLatin1(entry.tag));
+        control->setEnabled(!(entry.flags & Disabled));
+        if (entry.flags & NoFocus)
             control->setFocusPolicy(Qt::NoFocus);
-        control->setVisible(!(spec.flags & Hidden));
+        control->setVisible(!(entry.flags & Hidden));
         controls.add(control);
     }
 }

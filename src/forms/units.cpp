@@ -25,14 +25,14 @@ QRect twipsToRect(int left, int top, int width, int height)
     return QRect(QPoint(x, y), QPoint(twipsToPixels(left + width) - 1, twipsToPixels(top + height) - 1));
 }
 
-QFont toFont(const FontSpec &spec, const QFont &windowFont)
+QFont toFont(const FontSpec &design, const QFont &windowFont)
 {
-    if (!spec.family)
+    if (!design.family)
         return windowFont;
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.style & Bold);
-    font.setItalic(spec.style & Italic);
+    QFont font(QString::fromLatin1(design.family));
+    font.setPointSizeF(design.pointSize);
+    font.setBold(design.style & Bold);
+    font.setItalic(design.style & Italic);
     return font;
 }
 

@@ -14,7 +14,7 @@ QColor toColour(Colour colour, const QPalette &palette);
 
 QRect twipsToRect(int left, int top, int width, int height);
 
-// The design's font, with the window's font filling what the spec leaves open.
-QFont toFont(const FontSpec &spec, const QFont &windowFont);
+// The design's font, with the window's font where the design names none.
+QFont toFont(const FontSpec &design, const QFont &windowFont);
 
 } // namespace k04d

@@ -113,15 +113,15 @@ void GapTextWindow::start()
 
 bool GapTextWindow::isRight(int index) const
 {
-    const GapSpec &spec = m_content.gaps[index];
+    const GapSpec &gap = m_content.gaps[index];
     const QString text = m_gaps.at(index)->text();
-    switch (spec.check) {
+    switch (gap.check) {
     case GapCheck::Trimmed:
         return trimSpaces(text) == m_expectedEnding;
     case GapCheck::ExactOneOfTwo:
-        return text == QString::fromUtf8(spec.other) || text == m_expectedEnding;
+        return text == QString::fromUtf8(gap.other) || text == m_expectedEnding;
     case GapCheck::JoinedWithWord:
-        return controls().edit(QString::fromLatin1(spec.wordBox))->text() + text == QString::fromUtf8(spec.other);
+        return controls().edit(QString::fromLatin1(gap.wordBox))->text() + text == QString::fromUtf8(gap.other);
     }
     return false;
 }
