@@ -6,6 +6,7 @@
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/common.h"
+#include "shell/helpkey.h"
 #include "shell/windows.h"
 
 #include <QCloseEvent>
@@ -63,6 +64,7 @@ AboutWindow::AboutWindow()
     connect(&m_timer1, &QTimer::timeout, this, &AboutWindow::openMainMenu);
     connect(&m_timer2, &QTimer::timeout, this, &AboutWindow::nextEmblemFrame);
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
+    installHelpKey(this);
     connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
         showMessage(this, longAboutText(), QStringLiteral("About Kvatoli!"), MessageIcon::Information);
     });

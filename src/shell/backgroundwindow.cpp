@@ -3,6 +3,7 @@
 #include "forms/formbuilder.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
+#include "shell/helpkey.h"
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ QWidget *createBackgroundWindow()
     window->resize(twipsToPixels(kHatter.width), twipsToPixels(kHatter.height));
     window->move(twipsToPixels(1665), twipsToPixels(1710));
     window->setWindowIcon(programIcon());
+    installHelpKey(window);
     return window;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/topmost.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
+#include "shell/helpkey.h"
 #include "shell/windows.h"
 
 #include <QLayout>
@@ -104,6 +105,7 @@ MainMenu::MainMenu()
                     MessageIcon::Information);
     });
     howItem->setObjectName(QStringLiteral("mnuHow"));
+    installHelpKey(this);
     adjustSize(); // the final size, which centring needs
 }
 
