@@ -5,7 +5,6 @@
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
-#include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
@@ -115,10 +114,8 @@ void ExerciseWindow::toggleTopmost()
 
 void ExerciseWindow::about()
 {
-    AboutWindow *window = showAbout();
-    window->timer1()->stop();
+    showAboutBox();
     setPointer(this, Pointer::Arrow);
-    window->controls().button(QStringLiteral("Command1"))->setVisible(true);
 }
 
 QString ExerciseWindow::howToText() const

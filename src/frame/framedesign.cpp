@@ -2,10 +2,11 @@
 
 namespace k04d {
 
-const char *const kHintLineText =
-    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
-
 namespace {
+
+// The keys of the common key table, as the Char button shows them.
+constexpr const char *kHintLineText =
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
 
 constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, Bold};
 constexpr FontSpec kGoToFont{"MS Sans Serif", 13.5, Bold};

@@ -12,6 +12,4 @@ namespace k04d {
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &layout);
 std::vector<ControlSpec> frameDesignBottom(const FrameLayout &layout);
 
-extern const char *const kHintLineText;
-
 } // namespace k04d

@@ -133,12 +133,7 @@ void MainMenu::openExercise(Exercise exercise)
 
 void MainMenu::about()
 {
-    AboutWindow *about = showAbout();
-    about->timer1()->stop();
-    setPointer(about, Pointer::Arrow);
-    QPushButton *ok = about->controls().button(QStringLiteral("Command1"));
-    ok->setEnabled(true);
-    ok->setVisible(true);
+    setPointer(showAboutBox(), Pointer::Arrow);
 }
 
 } // namespace k04d

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 
 namespace k04d {
 
@@ -61,6 +62,16 @@ AboutWindow *showAbout()
         instance->raise();
     }
     return instance;
+}
+
+AboutWindow *showAboutBox()
+{
+    AboutWindow *about = showAbout();
+    about->timer1()->stop();
+    QPushButton *ok = about->controls().button(QStringLiteral("Command1"));
+    ok->setEnabled(true);
+    ok->setVisible(true);
+    return about;
 }
 
 QWidget *showExercise(Exercise exercise)

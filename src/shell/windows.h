@@ -13,6 +13,8 @@ class MainMenu;
 MainMenu *showMainMenu();
 QWidget *showBackground();
 AboutWindow *showAbout();
+// The About box as the menus open it: the splash timer off, the OK button on.
+AboutWindow *showAboutBox();
 
 // Every opening of an exercise window builds it afresh. Returns nullptr for
 // an exercise that has no window.

@@ -21,7 +21,7 @@ public:
     QList<MessageRecord> messages;
     int beeps = 0;
 
-    // Runs the next messages through a handler (for boxes that close the run).
+    // Forgets what was recorded so far.
     void clear();
     const MessageRecord &last() const;
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
