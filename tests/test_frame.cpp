@@ -262,21 +262,6 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    void helpKeyAndHiddenAssist()
-    {
-        MessageLog log;
-        QWidget *window = openActive(Exercise::E1b);
-        QPushButton *assist = button(window, QStringLiteral("Command16"));
-        QVERIFY(!assist->isVisible());
-        QTest::keyClick(window, Qt::Key_F1);
-        QCOMPARE(log.messages.size(), 1);
-        QVERIFY(log.last().text.contains(QStringLiteral("c:\\kvatoli\\kvatolid1.hlp")));
-        QVERIFY(log.last().text.contains(QStringLiteral("not installed")));
-        QCOMPARE(log.last().icon, MessageIcon::Information);
-        assist->click();
-        QCOMPARE(log.messages.size(), 2);
-    }
-
     void hintLineText_data() { addExerciseRows(); }
     void hintLineText()
     {

@@ -1,6 +1,5 @@
-// The platform stand-ins: topmost switch, help viewer, random source, picture button.
+// The platform stand-ins: topmost switch, random source, picture button.
 #include "platform/anibutton.h"
-#include "platform/helpviewer.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
 #include "platform/topmost.h"
@@ -15,30 +14,11 @@
 using namespace k04d;
 using namespace k04d::test;
 
-namespace {
-QStringList openedFiles;
-bool acceptingOpener(const QString &path)
-{
-    openedFiles.append(path);
-    return true;
-}
-bool refusingOpener(const QString &path)
-{
-    openedFiles.append(path);
-    return false;
-}
-} // namespace
 
 class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        setHelpOpener(nullptr);
-        openedFiles.clear();
-    }
-
     void topmostSwitchKeepsPlaceAndSize()
     {
         QWidget window;
@@ -55,44 +35,6 @@ private slots:
         QVERIFY(!isTopmost(&window));
         QVERIFY(window.isVisible());
         QCOMPARE(SetWindowPos(nullptr, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), 0);
-    }
-
-    void helpFileOpensOnlyWhenItIsThere_data()
-    {
-        QTest::addColumn<bool>("create");
-        QTest::addColumn<bool>("viewerTakesIt");
-        QTest::addColumn<bool>("absolute");
-        QTest::addColumn<bool>("messageShown");
-        QTest::newRow("file and viewer") << true << true << true << false;
-        QTest::newRow("file without viewer") << true << false << true << true;
-        QTest::newRow("no file") << false << true << true << true;
-        QTest::newRow("relative name") << true << true << false << true;
-    }
-    void helpFileOpensOnlyWhenItIsThere()
-    {
-        QFETCH(bool, create);
-        QFETCH(bool, viewerTakesIt);
-        QFETCH(bool, absolute);
-        QFETCH(bool, messageShown);
-        MessageLog log;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kvatolid1.hlp"));
-        if (create) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        setHelpOpener(viewerTakesIt ? acceptingOpener : refusingOpener);
-        const QString asked = absolute ? path : QDir::current().relativeFilePath(path);
-        openHelpFile(nullptr, asked);
-        QCOMPARE(!log.messages.isEmpty(), messageShown);
-        if (messageShown) {
-            QVERIFY(log.last().text.contains(asked));
-            QCOMPARE(log.last().icon, MessageIcon::Information);
-        }
-        if (create && absolute)
-            QCOMPARE(openedFiles, QStringList{path});
-        else
-            QVERIFY(openedFiles.isEmpty());
     }
 
     void randomIndexStaysInRangeAndCoversIt()

@@ -191,24 +191,6 @@ private slots:
         QVERIFY(!menu->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     }
 
-    void helpKeyInEveryWindowOfTheShell()
-    {
-        MessageLog log;
-        Common::AboutSeen = 1;
-        QWidget *menu = openMainMenu();
-        triggerMenu(menu, "mnuabout");
-        for (const char *name : {"alap", "sobre", "hatter"}) {
-            QWidget *window = visibleWindow(QString::fromLatin1(name));
-            QVERIFY(window);
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            log.clear();
-            QTest::keyClick(window, Qt::Key_F1);
-            QCOMPARE(log.messages.size(), 1);
-            QVERIFY(log.last().text.contains(QStringLiteral("c:\\kvatoli\\kvatolid1.hlp")));
-        }
-    }
-
     void aRealMessageBoxShowsAndCloses()
     {
         QWidget *menu = openMainMenu();

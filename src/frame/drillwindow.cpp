@@ -25,6 +25,12 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
         translateKeysIn(m_question, settings.questionKeys);
     if (!settings.answerKeys.empty())
         translateKeysIn(m_answer, settings.answerKeys);
+    m_question->setAccessibleName(QStringLiteral("Question"));
+    m_question->setAccessibleDescription(QStringLiteral("The word to complete; change its end where the answer needs it"));
+    m_answer->setAccessibleName(QStringLiteral("Answer"));
+    m_answer->setAccessibleDescription(QStringLiteral("The ending; Enter checks the answer"));
+    controls().widget(QString::fromLatin1(settings.log))->setAccessibleName(QStringLiteral("Correct answers"));
+    applyAccessibleTexts(controls(), settings.accessibleTexts);
     // The learner corrects the end of the base word, so the caret waits there.
     caretToEndOnFocus(m_question);
 
@@ -53,8 +59,11 @@ void DrillWindow::setLog(const QString &text)
 {
     if (m_logBox)
         m_logBox->setPlainText(text);
-    else if (m_logLabel)
+    else if (m_logLabel) {
         m_logLabel->setText(text);
+        // A label's name hides its text from screen readers; the answers go in the description.
+        m_logLabel->setAccessibleDescription(text);
+    }
 }
 
 void DrillWindow::fillContent()

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/accessibletext.h"
 #include "frame/drillengine.h"
 #include "frame/exercisewindow.h"
 #include "shell/translatekey.h"
@@ -30,6 +31,7 @@ struct DrillSettings {
     KeyTable questionKeys;  // empty: keys go in as typed
     KeyTable answerKeys;
     DrillParticulars particulars = {};
+    std::span<const AccessibleText> accessibleTexts = {}; // labels that name the boxes
 };
 
 // The window of exercises 1a to 2c. Start, Next, Solution and Plus drive the

@@ -36,6 +36,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     buildControls(area, ownDesign, m_controls);
     buildControls(area, frameDesignBottom(m_layout), m_controls);
 
+    describeFrameControls(m_controls, m_layout);
     buildMenus();
     connectFrame();
     installHelpKey(this);

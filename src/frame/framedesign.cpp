@@ -1,5 +1,7 @@
 #include "frame/framedesign.h"
 
+#include <QWidget>
+
 namespace k04d {
 
 namespace {
@@ -26,7 +28,27 @@ ControlSpec button(const char *name, const char *caption, const Place &at, Colou
     return {name, Kind::Button, caption, at.left, at.top, at.width, at.height, kButtonFont, back, kDefault, flags};
 }
 
+constexpr const char *kGoToNames[] = {"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
+
 } // namespace
+
+void describeFrameControls(const Controls &controls, const FrameLayout &l)
+{
+    const auto describe = [&controls](const char *name, const QString &description) {
+        if (name)
+            controls.widget(QString::fromLatin1(name))->setAccessibleDescription(description);
+    };
+    for (int i = 0; i < 8; ++i)
+        describe(l.goTo[i], i == static_cast<int>(l.exercise)
+                                ? QStringLiteral("This exercise")
+                                : QStringLiteral("Opens exercise %1").arg(QLatin1String(kGoToNames[i])));
+    describe("Command1", QStringLiteral("Starts the exercise"));
+    describe("Command2", QStringLiteral("Checks the answer"));
+    describe("Command3", QStringLiteral("Back to the main menu"));
+    describe(l.solution, QStringLiteral("Shows the solution"));
+    describe("Command13", QStringLiteral("Shows or hides the keys for the Hungarian letters"));
+    describe(l.plus, QStringLiteral("Starts the extended variant over the whole word list"));
+}
 
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)
 {

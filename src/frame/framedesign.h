@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/controls.h"
 #include "forms/controlspec.h"
 #include "frame/framelayout.h"
 
@@ -11,5 +12,8 @@ namespace k04d {
 // (Next, Char, Assist, Plus, hint line).
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &layout);
 std::vector<ControlSpec> frameDesignBottom(const FrameLayout &layout);
+
+// What the frame's buttons do, for screen readers; their captions are their names.
+void describeFrameControls(const Controls &controls, const FrameLayout &layout);
 
 } // namespace k04d

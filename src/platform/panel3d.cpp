@@ -15,6 +15,8 @@ Panel3D::Panel3D(QWidget *parent)
 void Panel3D::setCaption(const QString &caption)
 {
     m_caption = caption;
+    // The caption is painted, not a child label: screen readers get it as the name.
+    setAccessibleName(caption);
     update();
 }
 

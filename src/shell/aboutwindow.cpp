@@ -1,5 +1,6 @@
 #include "shell/aboutwindow.h"
 
+#include "forms/accessibletext.h"
 #include "forms/formbuilder.h"
 #include "platform/imagebox.h"
 #include "platform/messagebox.h"
@@ -39,6 +40,20 @@ constexpr ControlSpec kDesign[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"SSPanel2", "KVATOLI!"},
+    {"Image1", "Emblem", "A shimmering mosaic between two lines of red lettering"},
+    {"Image2", "More about the program", "A notepad: shows the long About message", "Label6"},
+    {"Image3", nullptr, "Emblem, frame 1"},
+    {"Image4", nullptr, "Emblem, frame 2"},
+    {"Image5", nullptr, "Emblem, frame 3"},
+};
+// clang-format on
+
+// The notepad has no caption to carry an access key; this key clicks it.
+const QKeySequence kNotepadKey(Qt::ALT | Qt::Key_M);
+
 } // namespace
 
 AboutWindow::AboutWindow()
@@ -64,6 +79,8 @@ AboutWindow::AboutWindow()
     connect(&m_timer1, &QTimer::timeout, this, &AboutWindow::openMainMenu);
     connect(&m_timer2, &QTimer::timeout, this, &AboutWindow::nextEmblemFrame);
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
+    applyAccessibleTexts(m_controls, kAccessibleTexts);
+    m_controls.image(QStringLiteral("Image2"))->setClickKey(kNotepadKey);
     installHelpKey(this);
     connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
         showMessage(this, longAboutText(), QStringLiteral("About Kvatoli!"), MessageIcon::Information);

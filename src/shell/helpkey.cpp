@@ -1,17 +1,17 @@
 #include "shell/helpkey.h"
 
-#include "platform/helpviewer.h"
+#include "shell/handbook.h"
+#include "shell/helpwindow.h"
 
 #include <QShortcut>
 #include <QWidget>
 
 namespace k04d {
 
-const char *const kHelpFile = "c:\\kvatoli\\kvatolid1.hlp";
-
 void openHelp(QWidget *window)
 {
-    openHelpFile(window, QString::fromLatin1(kHelpFile));
+    QWidget *top = window ? window->window() : nullptr;
+    showHelpWindow(handbookPageFor(top ? top->objectName() : QString()), top);
 }
 
 void installHelpKey(QWidget *window)

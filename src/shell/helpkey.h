@@ -4,13 +4,10 @@ class QWidget;
 
 namespace k04d {
 
-// The help file the program names; it lies outside the program.
-extern const char *const kHelpFile;
-
-// Opens the help file (the F1 key).
+// Opens the handbook at the page of the window (the F1 key, the Assist button).
 void openHelp(QWidget *window);
 
-// Makes F1 open the help file while the window is active.
+// Makes F1 open the handbook at the window's page while the window is active.
 void installHelpKey(QWidget *window);
 
 } // namespace k04d

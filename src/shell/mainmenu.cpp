@@ -11,6 +11,7 @@
 #include "shell/helpkey.h"
 #include "shell/windows.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,18 +57,27 @@ constexpr ControlSpec kDesign[] = {
 };
 // clang-format on
 
-// Each picture button, the exercise it opens and the pictures it shows.
+// Each picture button, the exercise it opens, the pictures it shows, the
+// label beside it and what a screen reader calls it (from its two labels).
 struct MenuButton {
     const char *name;
     Exercise exercise;
     const char *pictures;
+    const char *label;
+    const char *accessibleName;
 };
+// clang-format off
 constexpr MenuButton kButtons[] = {
-    {"AniButton1", Exercise::E1a, "1a"},     {"AniButton3", Exercise::E1b, "1b"},
-    {"AniPushButton1", Exercise::E2a, "2a"}, {"AniPushButton2", Exercise::E2b, "2b"},
-    {"AniPushButton3", Exercise::E2c, "2c"}, {"AniButton2", Exercise::E3, "3"},
-    {"AniPushButton4", Exercise::E4, "4"},   {"AniButton4", Exercise::E5, "5"},
+    {"AniButton1", Exercise::E1a, "1a", "Label1", "Exercise 1a: put in the correct suffixes; adverbs of place, -ba, -be"},
+    {"AniButton3", Exercise::E1b, "1b", "Label2", "Exercise 1b: put in the correct suffixes; adverbs of place, -ra, -re"},
+    {"AniPushButton1", Exercise::E2a, "2a", "Label5", "Exercise 2a: put in the correct suffixes; the accusative of nouns"},
+    {"AniPushButton2", Exercise::E2b, "2b", "Label6", "Exercise 2b: put in the correct suffixes; the accusative of numerals"},
+    {"AniPushButton3", Exercise::E2c, "2c", "Label7", "Exercise 2c: put in the correct suffixes; the accusative of adjectives"},
+    {"AniButton2", Exercise::E3, "3", "Label3", "Exercise 3: make sentences according to the pictures; adverbs of place"},
+    {"AniPushButton4", Exercise::E4, "4", "Label4", "Exercise 4: fill in the gaps; accusative of adjectives and numerals"},
+    {"AniButton4", Exercise::E5, "5", "Label8", "Exercise 5: fill in the gaps; accusative of nouns, adjectives and numerals"},
 };
+// clang-format on
 
 } // namespace
 
@@ -91,6 +101,8 @@ MainMenu::MainMenu()
                                       .arg(QLatin1String(entry.pictures))
                                       .arg(frame)));
         button->setFrames(frames);
+        button->setAccessibleName(QString::fromUtf8(entry.accessibleName));
+        m_controls.label(QString::fromLatin1(entry.label))->setBuddy(button);
         const Exercise exercise = entry.exercise;
         connect(button, &AniButton::clicked, this, [this, exercise] { openExercise(exercise); });
     }

@@ -47,6 +47,12 @@ constexpr ControlSpec kDesign2c[] = {
 };
 // clang-format on
 
+// The question word names the question box, the endings label the answer box.
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Text1", nullptr, nullptr, "Label5"},
+    {"Text2", nullptr, nullptr, "Label1"},
+};
+
 } // namespace
 
 ExerciseWindow *createAccusativeWindow(Exercise exercise)
@@ -56,13 +62,13 @@ ExerciseWindow *createAccusativeWindow(Exercise exercise)
     case Exercise::E2a:
         // The noun drill keeps its own, shorter key tables in both boxes.
         return new DrillWindow(exercise, {kDesign2a, kNounItems, kNounNormalSize, "Label3", "Text3",
-                                          kNounQuestionKeyTable, kShortKeyTable});
+                                          kNounQuestionKeyTable, kShortKeyTable, {}, kAccessibleTexts});
     case Exercise::E2b:
         return new DrillWindow(exercise, {kDesign2b, kNumeralItems, kNumeralNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable});
+                                          kTranslateKeyTable, kTranslateKeyTable, {}, kAccessibleTexts});
     case Exercise::E2c:
         return new DrillWindow(exercise, {kDesign2c, kAdjectiveItems, kAdjectiveNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable});
+                                          kTranslateKeyTable, kTranslateKeyTable, {}, kAccessibleTexts});
     default:
         return nullptr;
     }

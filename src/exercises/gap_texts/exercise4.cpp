@@ -67,6 +67,10 @@ const WordBoxSpec kWordBoxes[] = {
     {"Text22", "barna", &kTranslateKeyTable},
 };
 
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Text23", "Unused box", "Nothing reads what is typed here"},
+};
+
 void setTabOrder(const Controls &controls)
 {
     controls.setTabOrder({"Text14(0)", "Text14(1)", "Text14(2)", "Text22", "Text14(3)", "Text14(4)",
@@ -79,7 +83,7 @@ void setTabOrder(const Controls &controls)
 
 const GapTextContent &exercise4Content()
 {
-    static const GapTextContent content{Exercise::E4, kDesign, kGaps, kWordBoxes, setTabOrder};
+    static const GapTextContent content{Exercise::E4, kDesign, kGaps, kWordBoxes, setTabOrder, kAccessibleTexts};
     return content;
 }
 

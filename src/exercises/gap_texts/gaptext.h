@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/accessibletext.h"
 #include "forms/controlspec.h"
 #include "shell/exercise.h"
 #include "shell/translatekey.h"
@@ -41,6 +42,7 @@ struct GapTextContent {
     std::span<const GapSpec> gaps;       // by gap index
     std::span<const WordBoxSpec> wordBoxes;
     void (*setTabOrder)(const Controls &controls);
+    std::span<const AccessibleText> accessibleTexts = {}; // what the gaps and word boxes do not say
 };
 
 const GapTextContent &exercise4Content();

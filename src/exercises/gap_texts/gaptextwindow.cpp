@@ -15,6 +15,15 @@ namespace {
 
 const QString kRestart = QStringLiteral("&Restart");
 
+// The text in front of a control: the design line before it.
+QString textInFront(std::span<const ControlSpec> design, const QString &name)
+{
+    for (std::size_t i = 1; i < design.size(); ++i)
+        if (QString::fromLatin1(design[i].name) == name)
+            return QString::fromUtf8(design[i - 1].caption);
+    return QString();
+}
+
 } // namespace
 
 GapTextWindow::GapTextWindow(const GapTextContent &content)
@@ -31,12 +40,31 @@ GapTextWindow::GapTextWindow(const GapTextContent &content)
         translateKeysIn(box, *word.keys);
         caretToEndOnFocus(box);
     }
+    nameBoxes();
     content.setTabOrder(controls());
     m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
 
     connect(startButton(), &QPushButton::clicked, this, &GapTextWindow::start);
     connect(nextButton(), &QPushButton::clicked, this, &GapTextWindow::next);
     connect(solutionButton(), &QPushButton::clicked, this, &GapTextWindow::solution);
+}
+
+// A screen reader hears each gap's number and the text in front of it, as a
+// learner who sees the window reads it.
+void GapTextWindow::nameBoxes()
+{
+    const int count = gapCount();
+    for (int i = 0; i < count; ++i) {
+        m_gaps[i]->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(count));
+        m_gaps[i]->setAccessibleDescription(
+            QStringLiteral("After: ") + textInFront(m_content.design, m_gaps[i]->objectName()));
+        if (const char *word = m_content.gaps[i].wordBox) {
+            QWidget *box = controls().widget(QString::fromLatin1(word));
+            box->setAccessibleName(QStringLiteral("Word before gap %1").arg(i + 1));
+            box->setAccessibleDescription(QStringLiteral("Change its end where the answer needs it"));
+        }
+    }
+    applyAccessibleTexts(controls(), m_content.accessibleTexts);
 }
 
 void GapTextWindow::finishLoad()

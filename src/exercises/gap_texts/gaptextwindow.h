@@ -38,6 +38,7 @@ private:
     void AcceptAnswer();
     void FocusNextGap();
 
+    void nameBoxes();
     bool isRight(int index) const;
     bool isOpen(int index) const;
     bool focusGap(int index);

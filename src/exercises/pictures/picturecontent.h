@@ -12,6 +12,9 @@ constexpr int kItemCount = 17;
 extern const std::array<const char *, kSceneCount> Verbs;
 extern const std::array<const char *, kSceneCount> Places;
 
+// By scene: what the drawing shows, in words, for those who cannot see it.
+extern const std::array<const char *, kSceneCount> SceneDescriptions;
+
 // By item: the model sentence, short (no pronoun for én and te) and with the pronoun.
 extern const std::array<const char *, kItemCount> Sentences;
 extern const std::array<const char *, kItemCount> SentencesWithPronoun;

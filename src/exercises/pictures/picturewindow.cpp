@@ -40,6 +40,10 @@ constexpr ControlSpec kDesign[] = {
 };
 // clang-format on
 
+// The picture has no caption to carry an access key; this key clicks it.
+const QKeySequence kPictureHintKey(Qt::ALT | Qt::Key_P);
+const QString kNoPicture = QStringLiteral("No picture yet.");
+
 bool validItem(int item)
 {
     return item >= 0 && item < PictureContent::kItemCount;
@@ -55,10 +59,19 @@ std::size_t at(int index)
 PictureWindow::PictureWindow()
     : ExerciseWindow(Exercise::E3, kDesign)
 {
-    for (int scene = 0; scene < PictureContent::kSceneCount; ++scene)
-        controls().image(QStringLiteral("Image2"), scene)->setPicture(picture(QString::fromLatin1(PictureContent::sceneResource(scene))));
+    for (int scene = 0; scene < PictureContent::kSceneCount; ++scene) {
+        ImageBox *store = controls().image(QStringLiteral("Image2"), scene);
+        store->setPicture(picture(QString::fromLatin1(PictureContent::sceneResource(scene))));
+        store->setAccessibleDescription(QString::fromUtf8(PictureContent::SceneDescriptions[at(scene)]));
+    }
+    image1()->setAccessibleName(QStringLiteral("Picture"));
+    image1()->setAccessibleDescription(kNoPicture);
+    image1()->setClickKey(kPictureHintKey);
 
     QLineEdit *box = answerBox();
+    box->setAccessibleName(QStringLiteral("Answer"));
+    box->setAccessibleDescription(QStringLiteral("The sentence about the picture, for the person beside it"));
+    label1()->setBuddy(box);
     translateKeysIn(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -95,8 +108,7 @@ bool PictureWindow::inRandomRun() const
 void PictureWindow::startClicked()
 {
     if (!inRandomRun()) {
-        image1()->setPicture(controls().image(QStringLiteral("Image2"), 0)->picture());
-        label1()->setText(QString::fromUtf8(PictureContent::Items[0].person));
+        showScene(0, QString::fromUtf8(PictureContent::Items[0].person));
         focusIfPossible(answerBox());
         Common::PictureItem = 0;
         startButton()->setEnabled(false);
@@ -196,13 +208,21 @@ void PictureWindow::ShowItem()
     if (!validItem(Common::PictureItem))
         return;
     const PictureContent::Item &item = PictureContent::Items[at(Common::PictureItem)];
-    image1()->setPicture(controls().image(QStringLiteral("Image2"), item.scene)->picture());
-    label1()->setText(QString::fromUtf8(item.person));
+    showScene(item.scene, QString::fromUtf8(item.person));
+}
+
+void PictureWindow::showScene(int scene, const QString &person)
+{
+    ImageBox *store = controls().image(QStringLiteral("Image2"), scene);
+    image1()->setPicture(store->picture());
+    image1()->setAccessibleDescription(store->accessibleDescription() + QStringLiteral(" Person: ") + person);
+    label1()->setText(person);
 }
 
 void PictureWindow::clearItem()
 {
     image1()->setPicture(nullptr);
+    image1()->setAccessibleDescription(kNoPicture);
     answerBox()->clear();
     label1()->clear();
 }

@@ -38,6 +38,8 @@ private:
     void AcceptAnswer();
     void DrawItem();
     void ShowItem();
+    // The scene's picture with its description, and the person label.
+    void showScene(int scene, const QString &person);
     // Empties the picture, the answer box and the person label after a run.
     void clearItem();
 

@@ -33,6 +33,11 @@ constexpr ControlSpec kDesign1b[] = {
 };
 // clang-format on
 
+// The label of the suffixes to choose from names the answer box.
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Text2", nullptr, nullptr, "Label1"},
+};
+
 // 1a speaks with its own title and a shorter wrong-answer text once started,
 // ends its run with the stop icon and leaves Solution on.
 constexpr DrillParticulars k1aParticulars{
@@ -52,9 +57,9 @@ ExerciseWindow *createPlaceAdverbWindow(Exercise exercise)
     // Only the question box needs Hungarian letters: the endings have none.
     if (exercise == Exercise::E1a)
         return new DrillWindow(exercise, {kDesign1a, kIntoItems, kNormalSize, "Label5", "Label3",
-                                          kTranslateKeyTable, {}, k1aParticulars});
+                                          kTranslateKeyTable, {}, k1aParticulars, kAccessibleTexts});
     return new DrillWindow(exercise, {kDesign1b, kOntoItems, kNormalSize, "Label5", "Label3",
-                                      kTranslateKeyTable, {}});
+                                      kTranslateKeyTable, {}, {}, kAccessibleTexts});
 }
 
 } // namespace k04d

@@ -1,0 +1,19 @@
+#pragma once
+#include <span>
+
+namespace k04d {
+
+class Controls;
+
+// What a screen reader says of a control that its caption does not say, as
+// one line of a window's small table beside its design.
+struct AccessibleText {
+    const char *control;
+    const char *name = nullptr;        // nullptr: the control's own caption
+    const char *description = nullptr; // a longer explanation
+    const char *label = nullptr;       // a label on screen that names the control (its buddy)
+};
+
+void applyAccessibleTexts(const Controls &controls, std::span<const AccessibleText> texts);
+
+} // namespace k04d

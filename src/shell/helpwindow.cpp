@@ -1,0 +1,152 @@
+#include "shell/helpwindow.h"
+
+#include "shell/handbook.h"
+#include "shell/helpkey.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace k04d {
+
+namespace {
+
+// Reads the handbook's pages through handbookPage, which fills in the key tables.
+class HandbookBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")) {
+            const QString html = handbookPage(name.fileName());
+            if (!html.isEmpty())
+                return html;
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+QPointer<HelpWindow> &instance()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+// Runs first in QApplication's destructor, while widgets can still be deleted.
+void deleteHelpWindow()
+{
+    delete instance().data();
+}
+
+QPushButton *addButton(QHBoxLayout *row, const QString &caption, const QString &description)
+{
+    auto *button = new QPushButton(caption);
+    button->setAutoDefault(false);
+    button->setAccessibleDescription(description);
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_browser(new HandbookBrowser)
+{
+    setObjectName(QStringLiteral("help"));
+    setWindowTitle(QStringLiteral("Kvatoli 04: handbook"));
+    // Closing the help window hides it; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto *row = new QHBoxLayout;
+    QPushButton *back = addButton(row, QStringLiteral("&Back"), QStringLiteral("The page shown before"));
+    QPushButton *forward = addButton(row, QStringLiteral("&Forward"), QStringLiteral("The page shown after"));
+    QPushButton *contents = addButton(row, QStringLiteral("&Contents"), QStringLiteral("The list of pages"));
+    row->addStretch();
+    back->setEnabled(false);
+    forward->setEnabled(false);
+
+    m_browser->setObjectName(QStringLiteral("handbook"));
+    m_browser->setAccessibleName(QStringLiteral("Handbook"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(m_browser);
+
+    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(contents, &QPushButton::clicked, this, [this] { showPage(handbookContentsPage()); });
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    installHelpKey(this);
+    resize(560, 520);
+}
+
+void HelpWindow::showPage(const QString &page)
+{
+    const QUrl url(handbookUrl(page));
+    if (m_browser->source() != url)
+        m_browser->setSource(url);
+    m_browser->setFocus();
+}
+
+QString HelpWindow::currentPage() const
+{
+    return m_browser->source().fileName();
+}
+
+void HelpWindow::placeBeside(const QWidget *other)
+{
+    const QScreen *screen = other ? other->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = frameGeometry().size().boundedTo(free.size());
+    if (!other) {
+        move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+        return;
+    }
+    const QRect beside = other->frameGeometry();
+    int x = free.right() - size.width() + 1;
+    if (beside.right() + size.width() <= free.right())
+        x = beside.right() + 1;
+    else if (beside.left() - size.width() >= free.left())
+        x = beside.left() - size.width();
+    const int y = qBound(free.top(), beside.top(), free.bottom() - size.height() + 1);
+    move(x, y);
+}
+
+HelpWindow *showHelpWindow(const QString &page, QWidget *beside)
+{
+    QPointer<HelpWindow> &window = instance();
+    if (!window) {
+        window = new HelpWindow;
+        static const bool cleanupAdded = [] {
+            qAddPostRoutine(deleteHelpWindow);
+            return true;
+        }();
+        Q_UNUSED(cleanupAdded);
+    }
+    window->showPage(page);
+    if (!window->isVisible())
+        window->placeBeside(beside && beside != window ? beside : nullptr);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+HelpWindow *helpWindow()
+{
+    return instance();
+}
+
+} // namespace k04d

@@ -1,0 +1,62 @@
+#include "support/everywindow.h"
+
+#include "shell/aboutwindow.h"
+#include "shell/common.h"
+#include "shell/exercise.h"
+#include "shell/helpwindow.h"
+#include "shell/windows.h"
+#include "support/program.h"
+
+#include <QTest>
+
+namespace k04d::test {
+
+namespace {
+const char *const kExerciseWindows[] = {"k04d1a", "k04d1b", "k04d2a", "k04d2b",
+                                        "k04d2c", "k04d3",  "k04d4",  "k04d5"};
+} // namespace
+
+QStringList everyWindow()
+{
+    QStringList rows{QStringLiteral("splash"), QStringLiteral("about"), QStringLiteral("alap"),
+                     QStringLiteral("hatter")};
+    for (const char *name : kExerciseWindows)
+        rows.append(QString::fromLatin1(name));
+    rows.append(QStringLiteral("help"));
+    return rows;
+}
+
+QWidget *openWindow(const QString &row)
+{
+    QWidget *window = nullptr;
+    if (row == QLatin1String("splash")) {
+        Common::AboutSeen = 0;
+        window = showAbout();
+    } else if (row == QLatin1String("about")) {
+        openMainMenu();
+        window = showAboutBox();
+    } else if (row == QLatin1String("alap")) {
+        window = openMainMenu();
+    } else if (row == QLatin1String("hatter")) {
+        openMainMenu();
+        window = background();
+    } else if (row == QLatin1String("help")) {
+        window = showHelpWindow(QStringLiteral("index.html"));
+    } else {
+        for (int i = 0; i < 8; ++i)
+            if (row == QLatin1String(kExerciseWindows[i]))
+                window = openExercise(static_cast<Exercise>(i));
+    }
+    if (window)
+        activate(window);
+    return window;
+}
+
+bool activate(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace k04d::test
