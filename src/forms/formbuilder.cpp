@@ -16,6 +16,11 @@ namespace k04d {
 
 namespace {
 
+// The text of a disabled box: grey, so that pieces and closed gaps differ from
+// the boxes a learner types into, yet dark enough to read on every ground they
+// stand on (white, the yellow and the light orange of closed gaps: 4.6:1 or more).
+const QColor kDisabledBoxText(0x55, 0x55, 0x55);
+
 void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
 {
     if (colour == kDefault)
@@ -70,9 +75,8 @@ QWidget *makeEdit(const ControlSpec &entry)
     edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(entry.flags));
     edit->setReadOnly(entry.flags & Locked);
     edit->setCursorPosition(0);
-    // A disabled box shows its text in the system's grey, as text boxes always did.
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledBoxText);
     edit->setPalette(palette);
     setColour(edit, QPalette::Base, entry.back);
     setColour(edit, QPalette::Text, entry.fore);
