@@ -78,24 +78,24 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title");
-        const QStringList pages{QStringLiteral("about.html"), QStringLiteral("about.html"),
-                                QStringLiteral("menu.html"),  QStringLiteral("index.html"),
-                                QStringLiteral("ex1a.html"),  QStringLiteral("ex1b.html"),
-                                QStringLiteral("ex2a.html"),  QStringLiteral("ex2b.html"),
-                                QStringLiteral("ex2c.html"),  QStringLiteral("ex3.html"),
-                                QStringLiteral("ex4.html"),   QStringLiteral("ex5.html"),
-                                QStringLiteral("index.html")};
-        const QStringList titles{QStringLiteral("The About window"), QStringLiteral("The About window"),
-                                 QStringLiteral("The main menu"),    QStringLiteral("Kvatoli 04: handbook"),
-                                 QStringLiteral("Exercise 1a"),      QStringLiteral("Exercise 1b"),
-                                 QStringLiteral("Exercise 2a"),      QStringLiteral("Exercise 2b"),
-                                 QStringLiteral("Exercise 2c"),      QStringLiteral("Exercise 3"),
-                                 QStringLiteral("Exercise 4"),       QStringLiteral("Exercise 5"),
-                                 QStringLiteral("Kvatoli 04: handbook")};
-        const QStringList windows = everyWindow();
-        QCOMPARE(windows.size(), pages.size());
-        for (int i = 0; i < windows.size(); ++i)
-            QTest::newRow(qPrintable(windows[i])) << windows[i] << pages[i] << titles[i];
+        struct Row {
+            const char *window, *page, *title;
+        };
+        const Row rows[] = {
+            {"splash", "about.html", "The About window"}, {"about", "about.html", "The About window"},
+            {"alap", "menu.html", "The main menu"},       {"hatter", "index.html", "Kvatoli 04: handbook"},
+            {"k04d1a", "ex1a.html", "Exercise 1a"},       {"k04d1b", "ex1b.html", "Exercise 1b"},
+            {"k04d2a", "ex2a.html", "Exercise 2a"},       {"k04d2b", "ex2b.html", "Exercise 2b"},
+            {"k04d2c", "ex2c.html", "Exercise 2c"},       {"k04d3", "ex3.html", "Exercise 3"},
+            {"k04d4", "ex4.html", "Exercise 4"},          {"k04d5", "ex5.html", "Exercise 5"},
+            {"help", "index.html", "Kvatoli 04: handbook"},
+        };
+        QStringList covered;
+        for (const Row &row : rows) {
+            QTest::newRow(row.window) << row.window << row.page << row.title;
+            covered.append(QString::fromLatin1(row.window));
+        }
+        QCOMPARE(covered, everyWindow());
     }
     void f1OpensTheHandbookAtTheWindowsPage()
     {
