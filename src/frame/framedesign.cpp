@@ -28,8 +28,6 @@ ControlSpec button(const char *name, const char *caption, const Place &at, Colou
     return {name, Kind::Button, caption, at.left, at.top, at.width, at.height, kButtonFont, back, kDefault, flags};
 }
 
-constexpr const char *kGoToNames[] = {"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
-
 } // namespace
 
 void describeFrameControls(const Controls &controls, const FrameLayout &l)
@@ -41,7 +39,8 @@ void describeFrameControls(const Controls &controls, const FrameLayout &l)
     for (int i = 0; i < 8; ++i)
         describe(l.goTo[i], i == static_cast<int>(l.exercise)
                                 ? QStringLiteral("This exercise")
-                                : QStringLiteral("Opens exercise %1").arg(QLatin1String(kGoToNames[i])));
+                                : QStringLiteral("Opens exercise %1")
+                                      .arg(QString::fromLatin1(kGoToButtons[i].caption).remove(QLatin1Char('&'))));
     describe("Command1", QStringLiteral("Starts the exercise"));
     describe("Command2", QStringLiteral("Checks the answer"));
     describe("Command3", QStringLiteral("Back to the main menu"));
