@@ -56,7 +56,6 @@ def walk(acc, depth=0, out=None):
     out = [] if out is None else out
     if acc is None:
         return out
-    states = acc.getState()
     out.append((depth, acc))
     for i in range(acc.childCount):
         walk(acc.getChildAtIndex(i), depth + 1, out)
