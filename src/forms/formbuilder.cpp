@@ -1,5 +1,6 @@
 #include "forms/formbuilder.h"
 
+#include "forms/buttonkeys.h"
 #include "forms/units.h"
 #include "platform/anibutton.h"
 #include "platform/imagebox.h"
@@ -16,14 +17,22 @@ namespace k04d {
 
 namespace {
 
-void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
+enum ColourGroups { AllGroups, ActiveAndInactive };
+
+// Every colour group by default, so that a disabled control keeps its designed
+// ground; a text colour can leave the Disabled group to the system grey.
+void setColour(QWidget *control, QPalette::ColorRole role, Colour colour, ColourGroups groups = AllGroups)
 {
     if (colour == kDefault)
         return;
     QPalette palette = control->palette();
     const QColor value = toColour(colour, palette);
-    // Every colour group, so that a disabled control keeps its designed ground.
-    palette.setColor(QPalette::All, role, value);
+    if (groups == AllGroups) {
+        palette.setColor(QPalette::All, role, value);
+    } else {
+        palette.setColor(QPalette::Active, role, value);
+        palette.setColor(QPalette::Inactive, role, value);
+    }
     control->setPalette(palette);
 }
 
@@ -40,6 +49,7 @@ QWidget *makeButton(const ControlSpec &entry)
 {
     auto *button = new QPushButton(QString::fromUtf8(entry.caption));
     button->setAutoDefault(false);
+    useButtonKeys(button);
     setColour(button, QPalette::Button, entry.back);
     setColour(button, QPalette::ButtonText, entry.fore);
     return button;
@@ -75,7 +85,7 @@ QWidget *makeEdit(const ControlSpec &entry)
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     edit->setPalette(palette);
     setColour(edit, QPalette::Base, entry.back);
-    setColour(edit, QPalette::Text, entry.fore);
+    setColour(edit, QPalette::Text, entry.fore, ActiveAndInactive);
     return edit;
 }
 
@@ -119,7 +129,11 @@ QWidget *makeControl(const ControlSpec &entry)
     case Kind::Edit: return makeEdit(entry);
     case Kind::LogBox: return makeLogBox(entry);
     case Kind::Panel3D: return makePanel(entry);
-    case Kind::AniButton: return new AniButton;
+    case Kind::AniButton: {
+        auto *button = new AniButton;
+        useButtonKeys(button);
+        return button;
+    }
     case Kind::Image: return new ImageBox;
     case Kind::PictureBox: return makePictureBox(entry);
     }
@@ -145,6 +159,19 @@ void fitCaption(QLabel *label)
             break;
     }
     label->setFont(font);
+}
+
+// Nothing the learner sees may be cut by the window's edge: the design size
+// grows to the bounding box of the controls shown.
+void coverShownControls(QWidget *area)
+{
+    QRect shown;
+    for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            shown |= control->geometry();
+    const QSize needed = area->minimumSize().expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
+    if (needed != area->minimumSize())
+        area->setFixedSize(needed);
 }
 
 } // namespace
@@ -186,6 +213,7 @@ void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls 
         control->setVisible(!(entry.flags & Hidden));
         controls.add(control);
     }
+    coverShownControls(area);
 }
 
 } // namespace k04d

@@ -55,14 +55,17 @@ ExerciseWindow *createAccusativeWindow(Exercise exercise)
     switch (exercise) {
     case Exercise::E2a:
         // The noun drill keeps its own, shorter key tables in both boxes.
-        return new DrillWindow(exercise, {kDesign2a, kNounItems, kNounNormalSize, "Label3", "Text3",
-                                          kNounQuestionKeyTable, kShortKeyTable});
+        return new DrillWindow(exercise, {.design = kDesign2a, .items = kNounItems, .normalSize = kNounNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kNounQuestionKeyTable, .answerKeys = kShortKeyTable});
     case Exercise::E2b:
-        return new DrillWindow(exercise, {kDesign2b, kNumeralItems, kNumeralNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable});
+        return new DrillWindow(exercise, {.design = kDesign2b, .items = kNumeralItems, .normalSize = kNumeralNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable});
     case Exercise::E2c:
-        return new DrillWindow(exercise, {kDesign2c, kAdjectiveItems, kAdjectiveNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable});
+        return new DrillWindow(exercise, {.design = kDesign2c, .items = kAdjectiveItems, .normalSize = kAdjectiveNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable});
     default:
         return nullptr;
     }

@@ -36,12 +36,12 @@ constexpr ControlSpec kDesign1b[] = {
 // 1a speaks with its own title and a shorter wrong-answer text once started,
 // ends its run with the stop icon and leaves Solution on.
 constexpr DrillParticulars k1aParticulars{
-    "Pirtok!  ---  4. lecke: 1a",
-    "It's wrong. Try again.",
-    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
-    "Pirtok!  ---  4. lecke: 1a",
-    MessageIcon::Critical,
-    true,
+    .startTitle = "Pirtok!  ---  4. lecke: 1a",
+    .startMsgWrong = "It's wrong. Try again.",
+    .endText = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
+    .endTitle = "Pirtok!  ---  4. lecke: 1a",
+    .endIcon = MessageIcon::Critical,
+    .solutionAfterRun = true,
 };
 
 } // namespace
@@ -51,10 +51,13 @@ ExerciseWindow *createPlaceAdverbWindow(Exercise exercise)
     using namespace place_adverbs;
     // Only the question box needs Hungarian letters: the endings have none.
     if (exercise == Exercise::E1a)
-        return new DrillWindow(exercise, {kDesign1a, kIntoItems, kNormalSize, "Label5", "Label3",
-                                          kTranslateKeyTable, {}, k1aParticulars});
-    return new DrillWindow(exercise, {kDesign1b, kOntoItems, kNormalSize, "Label5", "Label3",
-                                      kTranslateKeyTable, {}});
+        return new DrillWindow(exercise, {.design = kDesign1a, .items = kIntoItems, .normalSize = kNormalSize,
+                                          .invitation = "Label5", .log = "Label3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = {},
+                                          .particulars = k1aParticulars});
+    return new DrillWindow(exercise, {.design = kDesign1b, .items = kOntoItems, .normalSize = kNormalSize,
+                                      .invitation = "Label5", .log = "Label3",
+                                      .questionKeys = kTranslateKeyTable, .answerKeys = {}});
 }
 
 } // namespace k04d
