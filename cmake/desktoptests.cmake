@@ -7,9 +7,9 @@ find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME desktop_file_validate COMMAND ${DESKTOP_FILE_VALIDATE} ${K04D_DESKTOP_FILE})
 set_tests_properties(desktop_file_validate PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 
-# appstreamcli fails on errors; warnings fail the test as well.
+# appstreamcli fails on errors; warnings and infos fail the test as well.
 add_test(NAME metainfo_validate COMMAND ${APPSTREAMCLI} validate --no-net --no-color ${K04D_METAINFO_FILE})
-set_tests_properties(metainfo_validate PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[WE]: ")
+set_tests_properties(metainfo_validate PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
 
 string(REPLACE ";" " " K04D_ICON_SIZE_LIST "${K04D_ICON_SIZES}")
 

@@ -7,9 +7,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The ${K04D_APP_NAME} developers")
 set(CPACK_PACKAGE_CONTACT "The ${K04D_APP_NAME} developers <kvatoli@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exercises for learners of Hungarian as a foreign language")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Eight exercises of lesson 4 of a Hungarian textbook: place suffixes, the accusative\n"
-    "of nouns, numerals and adjectives, sentences from pictures and two gap texts.")
+set(CPACK_PACKAGE_DESCRIPTION "Eight exercises of lesson 4 of a Hungarian textbook: place suffixes, \
+the accusative of nouns, numerals and adjectives, sentences from pictures and two gap texts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
