@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(Common::Title, window->windowTitle());
         QVERIFY(isTopmost(window));
         QVERIFY(control<QAction>(window, QStringLiteral("mnuOntop"))->isChecked());
-        QCOMPARE(static_cast<QMainWindow *>(window)->centralWidget()->size(), QSize(614, 392));
+        // 9210 × 5880 twips, widened to 9255 for the go-to buttons "2b" and "5".
+        QCOMPARE(static_cast<QMainWindow *>(window)->centralWidget()->size(), QSize(617, 392));
         const QPoint centre = window->screen()->geometry().center();
         QVERIFY(qAbs(window->frameGeometry().center().x() - centre.x()) <= 1);
         QVERIFY(qAbs(window->frameGeometry().center().y() - centre.y()) <= 1);

@@ -1,19 +1,23 @@
 // The platform stand-ins: topmost switch, random source, picture button.
 #include "platform/anibutton.h"
+#include "platform/messagebox.h"
+#include "platform/messageguard.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
 #include "platform/topmost.h"
 #include "support/program.h"
 
-#include <QDir>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace k04d;
 using namespace k04d::test;
-
 
 class TestPlatform : public QObject
 {
@@ -35,6 +39,36 @@ private slots:
         QVERIFY(!isTopmost(&window));
         QVERIFY(window.isVisible());
         QCOMPARE(SetWindowPos(nullptr, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE), 0);
+    }
+
+    // A window closed by a timer while its own box is open: the box lives on,
+    // the window goes once the box is closed, and waiting actions run then.
+    void windowClosedUnderItsOwnBoxOutlivesIt()
+    {
+        QPointer<QWidget> window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        bool actionRan = false;
+        bool boxAliveAfterClose = false;
+        bool actionWaited = false;
+        QTimer::singleShot(50, window, [&] {
+            window->close();
+            whenNoMessageOpen(window, [&] { actionRan = true; });
+            actionWaited = !actionRan && messageOpenFrom(window);
+        });
+        QTimer::singleShot(400, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            boxAliveAfterClose = box && window;
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+        });
+        showMessage(window, QStringLiteral("Still here?"), QStringLiteral("Box"), MessageIcon::Information);
+        QVERIFY(boxAliveAfterClose);
+        QVERIFY(actionWaited);
+        QTRY_VERIFY(actionRan);
+        QTRY_VERIFY(!window);
+        QVERIFY(!messageOpenFrom(nullptr));
     }
 
     void randomIndexStaysInRangeAndCoversIt()

@@ -132,7 +132,7 @@ private slots:
         const QStringList paragraphs = log.last().text.split(QStringLiteral("\r\n"));
         QCOMPARE(paragraphs.size(), 6);
         QVERIFY(paragraphs[0].startsWith(QStringLiteral("     This program is the first (trial) version of a component")));
-        QVERIFY(paragraphs[0].contains(QStringLiteral("'s book: Lomberi! (a textbook of Hungarian for foreigners, edited by ")));
+        QVERIFY(paragraphs[0].contains(QStringLiteral("its authors' book: Lomberi! (a textbook of Hungarian for foreigners, edited by ")));
         QVERIFY(paragraphs[0].endsWith(QStringLiteral(").")));
         QVERIFY(paragraphs[1].isEmpty() && paragraphs[3].isEmpty());
         QVERIFY(paragraphs[2].startsWith(QStringLiteral("     ")));
@@ -186,9 +186,53 @@ private slots:
         QVERIFY(control<QLabel>(menu, QStringLiteral("Label1"))->font().bold());
         QVERIFY(control<QLabel>(menu, QStringLiteral("Label10"))->font().italic());
         QCOMPARE(button(menu, QStringLiteral("Command1"))->text(), QStringLiteral("&End"));
-        QCOMPARE(static_cast<QMainWindow *>(menu)->centralWidget()->size(), QSize(399, 461));
+        // 5985 × 6915 twips, widened to 6015 for the two-line label of exercise 3.
+        QCOMPARE(static_cast<QMainWindow *>(menu)->centralWidget()->size(), QSize(401, 461));
         QVERIFY(!menu->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!menu->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+
+    // A box opened over the splash runs its own loop while Timer1 fires: the
+    // splash must stay until the box is closed, then the main menu follows.
+    void boxOverTheSplashKeepsItUntilClosed_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("notepad key") << QStringLiteral("Alt+M");
+        QTest::newRow("notepad") << QStringLiteral("notepad");
+    }
+
+    void boxOverTheSplashKeepsItUntilClosed()
+    {
+        QFETCH(QString, trigger);
+        startProgram();
+        QWidget *sobre = visibleWindow(QStringLiteral("sobre"));
+        QVERIFY(sobre);
+        QVERIFY(QTest::qWaitForWindowExposed(sobre));
+        bool boxSeen = false;
+        bool splashKeptUnderBox = false;
+        bool menuWaited = false;
+        QTimer::singleShot(1500, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            boxSeen = box != nullptr;
+            splashKeptUnderBox = visibleWindow(QStringLiteral("sobre")) != nullptr;
+            menuWaited = visibleWindow(QStringLiteral("alap")) == nullptr;
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+        });
+        if (trigger == QLatin1String("Alt+M")) {
+            sobre->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(sobre));
+            QTest::keySequence(sobre, QKeySequence(trigger));
+        } else {
+            QTest::mouseClick(control<ImageBox>(sobre, QStringLiteral("Image2")), Qt::LeftButton);
+        }
+        QVERIFY(boxSeen);
+        QVERIFY(splashKeptUnderBox);
+        QVERIFY(menuWaited);
+        QTRY_VERIFY(visibleWindow(QStringLiteral("alap")));
+        QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
+        QCOMPARE(Common::AboutSeen, 1);
+        QCOMPARE(visibleWindowNames().count(QStringLiteral("alap")), 1);
     }
 
     void aRealMessageBoxShowsAndCloses()

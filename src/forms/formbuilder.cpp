@@ -1,5 +1,6 @@
 #include "forms/formbuilder.h"
 
+#include "forms/buttonkeys.h"
 #include "forms/units.h"
 #include "platform/anibutton.h"
 #include "platform/imagebox.h"
@@ -21,14 +22,22 @@ namespace {
 // stand on (white, the yellow and the light orange of closed gaps: 4.6:1 or more).
 const QColor kDisabledBoxText(0x55, 0x55, 0x55);
 
-void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
+enum ColourGroups { AllGroups, ActiveAndInactive };
+
+// Every colour group by default, so that a disabled control keeps its designed
+// ground; a text colour can leave the Disabled group to the system grey.
+void setColour(QWidget *control, QPalette::ColorRole role, Colour colour, ColourGroups groups = AllGroups)
 {
     if (colour == kDefault)
         return;
     QPalette palette = control->palette();
     const QColor value = toColour(colour, palette);
-    // Every colour group, so that a disabled control keeps its designed ground.
-    palette.setColor(QPalette::All, role, value);
+    if (groups == AllGroups) {
+        palette.setColor(QPalette::All, role, value);
+    } else {
+        palette.setColor(QPalette::Active, role, value);
+        palette.setColor(QPalette::Inactive, role, value);
+    }
     control->setPalette(palette);
 }
 
@@ -45,6 +54,7 @@ QWidget *makeButton(const ControlSpec &entry)
 {
     auto *button = new QPushButton(QString::fromUtf8(entry.caption));
     button->setAutoDefault(false);
+    useButtonKeys(button);
     setColour(button, QPalette::Button, entry.back);
     setColour(button, QPalette::ButtonText, entry.fore);
     return button;
@@ -79,7 +89,7 @@ QWidget *makeEdit(const ControlSpec &entry)
     palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledBoxText);
     edit->setPalette(palette);
     setColour(edit, QPalette::Base, entry.back);
-    setColour(edit, QPalette::Text, entry.fore);
+    setColour(edit, QPalette::Text, entry.fore, ActiveAndInactive);
     return edit;
 }
 
@@ -123,7 +133,11 @@ QWidget *makeControl(const ControlSpec &entry)
     case Kind::Edit: return makeEdit(entry);
     case Kind::LogBox: return makeLogBox(entry);
     case Kind::Panel3D: return makePanel(entry);
-    case Kind::AniButton: return new AniButton;
+    case Kind::AniButton: {
+        auto *button = new AniButton;
+        useButtonKeys(button);
+        return button;
+    }
     case Kind::Image: return new ImageBox;
     case Kind::PictureBox: return makePictureBox(entry);
     }
@@ -149,6 +163,19 @@ void fitCaption(QLabel *label)
             break;
     }
     label->setFont(font);
+}
+
+// Nothing the learner sees may be cut by the window's edge: the design size
+// grows to the bounding box of the controls shown.
+void coverShownControls(QWidget *area)
+{
+    QRect shown;
+    for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            shown |= control->geometry();
+    const QSize needed = area->minimumSize().expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
+    if (needed != area->minimumSize())
+        area->setFixedSize(needed);
 }
 
 } // namespace
@@ -190,6 +217,7 @@ void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls 
         control->setVisible(!(entry.flags & Hidden));
         controls.add(control);
     }
+    coverShownControls(area);
 }
 
 } // namespace k04d

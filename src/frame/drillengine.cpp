@@ -1,4 +1,5 @@
 #include "frame/drillengine.h"
+#include "shell/composedtext.h"
 
 #include "platform/randomsource.h"
 #include "shell/trimspaces.h"
@@ -54,7 +55,7 @@ void DrillEngine::beginRun()
 
 bool DrillEngine::isCorrect(const QString &question, const QString &answer) const
 {
-    return trimSpaces(question) + trimSpaces(answer) == solution();
+    return composed(trimSpaces(question) + trimSpaces(answer)) == solution();
 }
 
 DrillEngine::Outcome DrillEngine::AcceptAnswer()

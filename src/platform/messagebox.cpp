@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/messageguard.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -32,6 +34,9 @@ QMessageBox::Icon toQt(MessageIcon icon)
 
 void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
 {
+    // Recorded messages count as open while the recorder runs, so that tests
+    // can fire timers "under" a box.
+    const OpenMessageGuard guard(parent);
     if (messageRecorder()) {
         messageRecorder()({text, title, icon});
         return;

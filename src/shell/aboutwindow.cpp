@@ -4,6 +4,7 @@
 #include "forms/formbuilder.h"
 #include "platform/imagebox.h"
 #include "platform/messagebox.h"
+#include "platform/messageguard.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/common.h"
@@ -119,9 +120,12 @@ void AboutWindow::nextEmblemFrame()
 void AboutWindow::openMainMenu()
 {
     m_timer1.stop();
-    showMainMenu();
-    m_closingByTimer = true;
-    close();
+    // A box open over the splash keeps it: the main menu follows once it is closed.
+    whenNoMessageOpen(this, [this] {
+        showMainMenu();
+        m_closingByTimer = true;
+        close();
+    });
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)
@@ -143,7 +147,7 @@ QString AboutWindow::longAboutText()
     const QString &nl = Common::NewLine;
     return QStringLiteral("     This program is the first (trial) version of a component of a complex "
                           "multimedia software package which is being developed at the moment on the "
-                          "basis of its authors's book: Lomberi! (a textbook of Hungarian for foreigners, "
+                          "basis of its authors' book: Lomberi! (a textbook of Hungarian for foreigners, "
                           "edited by its publisher).")
          + nl + nl
          + QStringLiteral("     This program may be copied and passed on freely, unchanged and free of "

@@ -1,5 +1,6 @@
 #include "shell/common.h"
 
+#include "platform/frameextents.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -18,18 +19,23 @@ QPointF centredPosition(float screenWidth, float screenHeight, float formWidth, 
 
 namespace {
 // A window that is not shown yet has no frame; it will get the same frame as
-// the windows already on the screen.
-QSize frameExtent(const QWidget &form)
+// the windows already on the screen. The first window asks the window manager.
+QSize frameExtent(QWidget &form)
 {
     if (form.isVisible())
         return {};
+    QMargins margins;
+    bool found = false;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
         if (other != &form && other->isVisible() && !other->isMaximized() && other->windowHandle()) {
-            const QMargins margins = other->windowHandle()->frameMargins();
-            return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+            margins = other->windowHandle()->frameMargins();
+            found = true;
+            break;
         }
     }
-    return {};
+    if (!found)
+        margins = expectedFrameMargins(&form);
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/startprogram.h"
 
 #include "platform/pictures.h"
+#include "shell/appinfo.h"
 #include "shell/fonts.h"
 #include "shell/windows.h"
 
@@ -11,9 +12,9 @@ namespace k04d {
 void startProgram()
 {
     installFontSubstitutions();
-    // The application's title. Not set as the display name, which the window
-    // system would append to every window caption.
-    QApplication::setApplicationName(QStringLiteral("Kvatoli 04"));
+    // The application's title, version and desktop id. Not set as the display name,
+    // which the window system would append to every window caption.
+    appinfo::nameApplication();
     QApplication::setWindowIcon(programIcon());
     showAbout();
 }

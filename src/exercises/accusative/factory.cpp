@@ -61,14 +61,20 @@ ExerciseWindow *createAccusativeWindow(Exercise exercise)
     switch (exercise) {
     case Exercise::E2a:
         // The noun drill keeps its own, shorter key tables in both boxes.
-        return new DrillWindow(exercise, {kDesign2a, kNounItems, kNounNormalSize, "Label3", "Text3",
-                                          kNounQuestionKeyTable, kShortKeyTable, {}, kAccessibleTexts});
+        return new DrillWindow(exercise, {.design = kDesign2a, .items = kNounItems, .normalSize = kNounNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kNounQuestionKeyTable, .answerKeys = kShortKeyTable,
+                                          .accessibleTexts = kAccessibleTexts});
     case Exercise::E2b:
-        return new DrillWindow(exercise, {kDesign2b, kNumeralItems, kNumeralNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable, {}, kAccessibleTexts});
+        return new DrillWindow(exercise, {.design = kDesign2b, .items = kNumeralItems, .normalSize = kNumeralNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable,
+                                          .accessibleTexts = kAccessibleTexts});
     case Exercise::E2c:
-        return new DrillWindow(exercise, {kDesign2c, kAdjectiveItems, kAdjectiveNormalSize, "Label3", "Text3",
-                                          kTranslateKeyTable, kTranslateKeyTable, {}, kAccessibleTexts});
+        return new DrillWindow(exercise, {.design = kDesign2c, .items = kAdjectiveItems, .normalSize = kAdjectiveNormalSize,
+                                          .invitation = "Label3", .log = "Text3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable,
+                                          .accessibleTexts = kAccessibleTexts});
     default:
         return nullptr;
     }

@@ -52,14 +52,14 @@ constexpr ControlSpec kDesign[] = {
 };
 
 constexpr GapSpec kGaps[] = {
-    {"at", GapCheck::Trimmed, "at", kOpen, kClosed},
-    {"et", GapCheck::Trimmed, "et", kOpen, kClosed},
-    {"et", GapCheck::Trimmed, "et", kOpen, kClosed},
-    {"t", GapCheck::JoinedWithWord, "'t", kOpen, kClosed, "barnát", "Text22"},
-    {"et", GapCheck::ExactOneOfTwo, "et", kOpen, kClosed, "t"},
-    {"at", GapCheck::ExactOneOfTwo, "at", kOpen, kClosed, "t"},
-    {"et", GapCheck::Trimmed, "et", kOpen, kClosed},
-    {"at", GapCheck::Trimmed, "at", kOpen, kClosed},
+    {.expectedEnding = "at", .check = GapCheck::Trimmed, .solution = "at", .open = kOpen, .closed = kClosed},
+    {.expectedEnding = "et", .check = GapCheck::Trimmed, .solution = "et", .open = kOpen, .closed = kClosed},
+    {.expectedEnding = "et", .check = GapCheck::Trimmed, .solution = "et", .open = kOpen, .closed = kClosed},
+    {.expectedEnding = "t", .check = GapCheck::JoinedWithWord, .solution = "'t", .open = kOpen, .closed = kClosed, .other = "barnát", .wordBox = "Text22"},
+    {.expectedEnding = "et", .check = GapCheck::ExactOneOfTwo, .solution = "et", .open = kOpen, .closed = kClosed, .other = "t"},
+    {.expectedEnding = "at", .check = GapCheck::ExactOneOfTwo, .solution = "at", .open = kOpen, .closed = kClosed, .other = "t"},
+    {.expectedEnding = "et", .check = GapCheck::Trimmed, .solution = "et", .open = kOpen, .closed = kClosed},
+    {.expectedEnding = "at", .check = GapCheck::Trimmed, .solution = "at", .open = kOpen, .closed = kClosed},
 };
 // clang-format on
 

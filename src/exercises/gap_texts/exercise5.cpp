@@ -104,18 +104,18 @@ constexpr ControlSpec kDesign[] = {
 };
 
 constexpr GapSpec kGaps[] = {
-    {"et", GapCheck::Trimmed, "-et", kAccusativeOpen, kAccusativeClosed},
-    {"et", GapCheck::Trimmed, "-et", kAccusativeOpen, kAccusativeClosed},
-    {"ban", GapCheck::Trimmed, "-ban", kPlaceOpen, kPlaceClosed},
-    {"ben", GapCheck::Trimmed, "-ben", kPlaceOpen, kPlaceClosed},
-    {"t", GapCheck::JoinedWithWord, "zsemlét", kAccusativeOpen, kAccusativeClosed, "Három zsemlét", "Text8"},
-    {"at", GapCheck::JoinedWithWord, "Hármat", kAccusativeOpen, kAccusativeClosed, "Hármat", "Text9"},
-    {"ben", GapCheck::Trimmed, "-ben", kPlaceOpen, kPlaceClosed},
-    {"ben", GapCheck::Trimmed, "-ben", kPlaceOpen, kPlaceClosed},
-    {"on", GapCheck::Trimmed, "-on", kPlaceOpen, kPlaceClosed},
-    {"on", GapCheck::Trimmed, "-on", kPlaceOpen, kPlaceClosed},
-    {"t", GapCheck::Trimmed, "-t", kAccusativeOpen, kAccusativeClosed},
-    {"at", GapCheck::ExactOneOfTwo, "-at", kAccusativeOpen, kAccusativeClosed, "t"},
+    {.expectedEnding = "et", .check = GapCheck::Trimmed, .solution = "-et", .open = kAccusativeOpen, .closed = kAccusativeClosed},
+    {.expectedEnding = "et", .check = GapCheck::Trimmed, .solution = "-et", .open = kAccusativeOpen, .closed = kAccusativeClosed},
+    {.expectedEnding = "ban", .check = GapCheck::Trimmed, .solution = "-ban", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "ben", .check = GapCheck::Trimmed, .solution = "-ben", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "t", .check = GapCheck::JoinedWithWord, .solution = "zsemlét", .open = kAccusativeOpen, .closed = kAccusativeClosed, .other = "Három zsemlét", .wordBox = "Text8"},
+    {.expectedEnding = "at", .check = GapCheck::JoinedWithWord, .solution = "Hármat", .open = kAccusativeOpen, .closed = kAccusativeClosed, .other = "Hármat", .wordBox = "Text9"},
+    {.expectedEnding = "ben", .check = GapCheck::Trimmed, .solution = "-ben", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "ben", .check = GapCheck::Trimmed, .solution = "-ben", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "on", .check = GapCheck::Trimmed, .solution = "-on", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "on", .check = GapCheck::Trimmed, .solution = "-on", .open = kPlaceOpen, .closed = kPlaceClosed},
+    {.expectedEnding = "t", .check = GapCheck::Trimmed, .solution = "-t", .open = kAccusativeOpen, .closed = kAccusativeClosed},
+    {.expectedEnding = "at", .check = GapCheck::ExactOneOfTwo, .solution = "-at", .open = kAccusativeOpen, .closed = kAccusativeClosed, .other = "t"},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "exercises/gap_texts/gaptextwindow.h"
+#include "shell/composedtext.h"
 
 #include "forms/formbuilder.h"
 #include "shell/boxbehaviour.h"
@@ -142,14 +143,14 @@ void GapTextWindow::start()
 bool GapTextWindow::isRight(int index) const
 {
     const GapSpec &gap = m_content.gaps[index];
-    const QString text = m_gaps.at(index)->text();
+    const QString text = composed(m_gaps.at(index)->text());
     switch (gap.check) {
     case GapCheck::Trimmed:
         return trimSpaces(text) == m_expectedEnding;
     case GapCheck::ExactOneOfTwo:
         return text == QString::fromUtf8(gap.other) || text == m_expectedEnding;
     case GapCheck::JoinedWithWord:
-        return controls().edit(QString::fromLatin1(gap.wordBox))->text() + text == QString::fromUtf8(gap.other);
+        return composed(controls().edit(QString::fromLatin1(gap.wordBox))->text()) + text == QString::fromUtf8(gap.other);
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #include "exercises/pictures/picturewindow.h"
+#include "shell/composedtext.h"
 
 #include "exercises/pictures/sentencecleaning.h"
 #include "platform/imagebox.h"
@@ -138,8 +139,9 @@ void PictureWindow::CheckSentence()
 void PictureWindow::CollapseSpaces()
 {
     QLineEdit *box = answerBox();
-    const QString collapsed = collapseSpaces(box->text());
-    if (collapsed.size() != box->text().size())
+    // Rewritten only when something changes, in composed letters.
+    const QString collapsed = composed(collapseSpaces(box->text()));
+    if (collapsed != box->text())
         box->setText(collapsed);
 }
 

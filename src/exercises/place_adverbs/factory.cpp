@@ -41,12 +41,12 @@ constexpr AccessibleText kAccessibleTexts[] = {
 // 1a speaks with its own title and a shorter wrong-answer text once started,
 // ends its run with the stop icon and leaves Solution on.
 constexpr DrillParticulars k1aParticulars{
-    "Pirtok!  ---  4. lecke: 1a",
-    "It's wrong. Try again.",
-    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
-    "Pirtok!  ---  4. lecke: 1a",
-    MessageIcon::Critical,
-    true,
+    .startTitle = "Pirtok!  ---  4. lecke: 1a",
+    .startMsgWrong = "It's wrong. Try again.",
+    .endText = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
+    .endTitle = "Pirtok!  ---  4. lecke: 1a",
+    .endIcon = MessageIcon::Critical,
+    .solutionAfterRun = true,
 };
 
 } // namespace
@@ -56,10 +56,14 @@ ExerciseWindow *createPlaceAdverbWindow(Exercise exercise)
     using namespace place_adverbs;
     // Only the question box needs Hungarian letters: the endings have none.
     if (exercise == Exercise::E1a)
-        return new DrillWindow(exercise, {kDesign1a, kIntoItems, kNormalSize, "Label5", "Label3",
-                                          kTranslateKeyTable, {}, k1aParticulars, kAccessibleTexts});
-    return new DrillWindow(exercise, {kDesign1b, kOntoItems, kNormalSize, "Label5", "Label3",
-                                      kTranslateKeyTable, {}, {}, kAccessibleTexts});
+        return new DrillWindow(exercise, {.design = kDesign1a, .items = kIntoItems, .normalSize = kNormalSize,
+                                          .invitation = "Label5", .log = "Label3",
+                                          .questionKeys = kTranslateKeyTable, .answerKeys = {},
+                                          .particulars = k1aParticulars, .accessibleTexts = kAccessibleTexts});
+    return new DrillWindow(exercise, {.design = kDesign1b, .items = kOntoItems, .normalSize = kNormalSize,
+                                      .invitation = "Label5", .log = "Label3",
+                                      .questionKeys = kTranslateKeyTable, .answerKeys = {},
+                                      .accessibleTexts = kAccessibleTexts});
 }
 
 } // namespace k04d
