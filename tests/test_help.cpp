@@ -196,6 +196,11 @@ private slots:
         QTest::keyClick(help->browser(), Qt::Key_C, Qt::AltModifier);
         // An access key clicks its button after a short press animation.
         QTRY_COMPARE(help->currentPage(), QStringLiteral("index.html"));
+        // Enter on a focused button presses it, as everywhere in the program.
+        help->showPage(QStringLiteral("keys.html"));
+        buttons[2]->setFocus();
+        QTest::keyClick(buttons[2], Qt::Key_Return);
+        QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(helpWindow()); // hidden, kept for the next F1

@@ -1,5 +1,6 @@
 #include "shell/helpwindow.h"
 
+#include "forms/buttonkeys.h"
 #include "shell/handbook.h"
 #include "shell/helpkey.h"
 
@@ -47,6 +48,7 @@ QPushButton *addButton(QHBoxLayout *row, const QString &caption, const QString &
 {
     auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
+    useButtonKeys(button);
     button->setAccessibleDescription(description);
     row->addWidget(button);
     return button;
