@@ -1,12 +1,15 @@
 // What all eight exercise windows share: opening, captions, navigation, menus,
 // How-to texts, the Char button and Enter.
 #include "platform/pointer.h"
+#include "platform/randomsource.h"
 #include "platform/topmost.h"
 #include "shell/common.h"
 #include "support/program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -68,6 +71,31 @@ QWidget *openActive(Exercise exercise)
     return window;
 }
 
+// What a learner sees after pressing a button of a freshly opened window, by
+// mouse or by its access key: where the focus is, the last message, the hint line.
+QString afterPressing(Exercise exercise, const QString &name, bool started, bool byAccessKey)
+{
+    resetProgram();
+    seedRandom(4);
+    MessageLog log;
+    QWidget *w = openActive(exercise);
+    if (started)
+        click(button(w, QStringLiteral("Command1")));
+    QPushButton *target = button(w, name);
+    if (byAccessKey) {
+        const QKeySequence key = QKeySequence::mnemonic(target->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key[0].key()), Qt::AltModifier);
+        QTest::qWait(300); // the button shows itself pressed before it clicks
+    } else {
+        click(target);
+    }
+    const QWidget *focus = QApplication::focusWidget();
+    const QLabel *hint = control<QLabel>(w, QString::fromLatin1(kFacts[static_cast<int>(exercise)].hintLine));
+    return QStringLiteral("focus %1, message \"%2\", hint %3")
+        .arg(focus ? focus->objectName() : QStringLiteral("none"), log.lastText(),
+             hint->isVisibleTo(w) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+}
+
 } // namespace
 
 class TestFrame : public QObject
@@ -75,6 +103,41 @@ class TestFrame : public QObject
     Q_OBJECT
 private slots:
     void init() { resetProgram(); }
+
+    // An access key presses its button and leaves the focus where a click would.
+    void accessKeyActsAsAClick_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("started");
+        for (Exercise e : kAllExercises) {
+            const char *window = kFacts[static_cast<int>(e)].name;
+            const bool drill = static_cast<int>(e) <= static_cast<int>(Exercise::E2c);
+            const QString solution = QLatin1String(drill ? "Command15" : "Command14");
+            QTest::addRow("%s Start", window) << e << QStringLiteral("Command1") << false;
+            // Char shares C with the go-to button "2c": only in 2c, where that one is
+            // disabled, does the key press Char; elsewhere it moves between the two.
+            if (e == Exercise::E2c) {
+                QTest::addRow("%s Char", window) << e << QStringLiteral("Command13") << false;
+                QTest::addRow("%s Char after Start", window) << e << QStringLiteral("Command13") << true;
+            }
+            QTest::addRow("%s Solution", window) << e << solution << true;
+            QTest::addRow("%s Next", window) << e << QStringLiteral("Command2") << true;
+            if (drill)
+                QTest::addRow("%s Plus", window) << e << QString::fromLatin1(e == Exercise::E1a ? "Command16" : "Command14")
+                                                 << false;
+        }
+    }
+
+    void accessKeyActsAsAClick()
+    {
+        QFETCH(Exercise, exercise);
+        QFETCH(QString, button);
+        QFETCH(bool, started);
+        const QString byMouse = afterPressing(exercise, button, started, false);
+        const QString byKey = afterPressing(exercise, button, started, true);
+        QCOMPARE(byKey, byMouse);
+    }
 
     void opensCentredTopmostWithItsCaption_data() { addExerciseRows(); }
     void opensCentredTopmostWithItsCaption()

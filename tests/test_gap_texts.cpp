@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace k04d;
@@ -218,6 +219,35 @@ private slots:
             if (box->objectName() != "Text23" && !box->objectName().startsWith("Text14")
                 && !wordBoxes.contains(box->objectName()))
                 QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+    }
+
+    // Every disabled piece of text shows the same disabled grey, also one whose
+    // design gives it an explicit text colour ("Kék" in exercise 5).
+    void disabledPiecesShareOneGrey_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::newRow("4") << Exercise::E4;
+        QTest::newRow("5") << Exercise::E5;
+    }
+
+    void disabledPiecesShareOneGrey()
+    {
+        QFETCH(Exercise, exercise);
+        QWidget *window = openActive(exercise);
+        QVERIFY(window);
+        QSet<QRgb> greys;
+        int pieces = 0;
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (box->isEnabled() || box->objectName().startsWith(QLatin1String("Text14")))
+                continue;
+            ++pieces;
+            greys << box->palette().color(QPalette::Disabled, QPalette::Text).rgb();
+        }
+        QVERIFY(pieces > 5);
+        QCOMPARE(greys.size(), 1);
+        if (exercise == Exercise::E5)
+            QCOMPARE(edit(window, QStringLiteral("Text3"))->palette().color(QPalette::Disabled, QPalette::Text),
+                     edit(window, QStringLiteral("Text1"))->palette().color(QPalette::Disabled, QPalette::Text));
     }
 
     void textTypedBeforeStartIsKept()

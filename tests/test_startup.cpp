@@ -1,4 +1,5 @@
 // From the splash to the main menu, the About box, How to, and the end.
+#include "platform/frameextents.h"
 #include "platform/imagebox.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +168,32 @@ private slots:
         QCOMPARE(visibleWindowNames(), QStringList());
     }
 
+    // Enter on a focused button presses it, as a click does; Esc closes nothing.
+    void enterPressesTheFocusedButtonEscClosesNothing()
+    {
+        Common::AboutSeen = 1;
+        QWidget *menu = openMainMenu();
+        triggerMenu(menu, "mnuabout");
+        QWidget *about = visibleWindow(QStringLiteral("sobre"));
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QPushButton *ok = button(about, QStringLiteral("Command1"));
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(visibleWindow(QStringLiteral("sobre")));
+        QTest::keyClick(ok, Qt::Key_Return);
+        QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
+
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QPushButton *end = button(menu, QStringLiteral("Command1"));
+        end->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(end, Qt::Key_Escape);
+        QVERIFY(visibleWindow(QStringLiteral("alap")));
+        QTest::keyClick(end, Qt::Key_Enter);
+        QCOMPARE(visibleWindowNames(), QStringList());
+    }
+
     void closingTheMenuLeavesTheBackground()
     {
         QWidget *menu = openMainMenu();
@@ -233,6 +261,21 @@ private slots:
         QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
         QCOMPARE(Common::AboutSeen, 1);
         QCOMPARE(visibleWindowNames().count(QStringLiteral("alap")), 1);
+    }
+
+    // The first window has no other window to borrow a frame from: it asks the
+    // window manager for its frame before it is shown and is centred with it.
+    void splashIsCentredWithTheFrameItWillGet()
+    {
+        const QMargins frame(3, 24, 3, 3);
+        setFrameMarginsSource([frame](QWidget *) { return frame; });
+        startProgram();
+        QWidget *sobre = visibleWindow(QStringLiteral("sobre"));
+        setFrameMarginsSource(nullptr);
+        QVERIFY(sobre);
+        const QSize outer = sobre->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QRect screen = sobre->screen()->geometry();
+        QCOMPARE(sobre->pos(), QPoint((screen.width() - outer.width() + 1) / 2, (screen.height() - outer.height() + 1) / 2));
     }
 
     void aRealMessageBoxShowsAndCloses()

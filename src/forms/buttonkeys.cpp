@@ -16,7 +16,11 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *button = static_cast<QAbstractButton *>(watched);
+        // Events still arrive while a button is being destroyed, when it is no
+        // longer a button.
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button)
+            return false;
         if (event->type() == QEvent::Shortcut) {
             // Qt clicks without moving the focus; the focus goes first, so that
             // a click handler that sends it elsewhere still has the last word.
