@@ -5,6 +5,7 @@
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
 #include "platform/screen.h"
+#include "platform/sharedpalettestyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,8 @@ void setBoxColour(QWidget *box, Colour colour)
 
 void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
 {
+    // Controls get palettes of their own; the style must draw them shared.
+    useSharedPaletteStyle();
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(QString::fromUtf8(form.caption));
     window->setFont(toFont(form.font, window->font()));
