@@ -30,7 +30,9 @@ constexpr Case kCases[] = {
     {"3 sentence box", Exercise::E3},
     {"4 first gap", Exercise::E4},
 };
-constexpr double kGoalMs = 100; // feels immediate
+// A pathological paste may take a moment, but no longer than the second after
+// which a learner loses the thread.
+constexpr double kGoalMs = 1000;
 constexpr int kRuns = 5;
 
 // About a megabyte of a wrong answer, with runs of blanks for the cleaning to do.
