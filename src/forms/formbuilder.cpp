@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/sharedpalettestyle.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -128,16 +129,13 @@ QWidget *makeControl(const ControlSpec &entry)
 }
 
 // A caption that would wrap beyond its label's height gets a slightly smaller
-// font rather than lose its last line. Measured the way the label lays it out.
-void fitCaption(QLabel *label)
+// font rather than lose its last line. Measured the way the label lays it out,
+// once per caption, font and size: windows are rebuilt at every opening.
+double fittedPointSize(const QString &text, QFont font, QSize area)
 {
-    if (label->text().isEmpty())
-        return;
-    QFont font = label->font();
-    const QRect area = label->contentsRect();
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setPlainText(label->text());
+    document.setPlainText(text);
     document.setTextWidth(area.width());
     for (double size = font.pointSizeF(); size > 6.0; size -= 0.25) {
         font.setPointSizeF(size);
@@ -145,6 +143,25 @@ void fitCaption(QLabel *label)
         if (document.size().height() <= area.height())
             break;
     }
+    return font.pointSizeF();
+}
+
+void fitCaption(QLabel *label)
+{
+    if (label->text().isEmpty())
+        return;
+    QFont font = label->font();
+    const QSize area = label->contentsRect().size();
+    static QHash<QString, double> fitted;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key()).arg(area.width()).arg(area.height()).arg(label->text());
+    auto found = fitted.constFind(key);
+    if (found == fitted.constEnd()) {
+        if (fitted.size() > 2048) // the designs have a few hundred captions
+            fitted.clear();
+        found = fitted.insert(key, fittedPointSize(label->text(), font, area));
+    }
+    if (*found != font.pointSizeF())
+        font.setPointSizeF(*found);
     label->setFont(font);
 }
 
