@@ -143,8 +143,13 @@ int runOne(int argc, char *argv[], bool floor, int cycles)
     PaintWatch watch;
     std::unique_ptr<PlainProgram> plain;
     watch.arm(kMenu);
+    // The program keeps its background window behind the others; so does the floor,
+    // or the X server would repaint its bare screen at every close.
+    std::unique_ptr<QWidget> background;
     if (floor) {
         plain = std::make_unique<PlainProgram>();
+        background = std::make_unique<QWidget>();
+        background->showMaximized();
         plain->open(kMenu);
     } else {
         test::openMainMenu();
