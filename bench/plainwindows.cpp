@@ -37,6 +37,7 @@ PlainControl readControl(const QWidget &widget)
     } else if (auto *box = qobject_cast<const QPlainTextEdit *>(&widget)) {
         control.kind = PlainControl::LogBox;
         control.text = box->toPlainText();
+        control.scrollBarShown = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     } else if (qobject_cast<const QFrame *>(&widget)) {
         control.kind = PlainControl::Frame;
     }
@@ -62,7 +63,12 @@ QWidget *makeWidget(const PlainControl &control)
         return label;
     }
     case PlainControl::Edit: return new QLineEdit(control.text);
-    case PlainControl::LogBox: return new QPlainTextEdit(control.text);
+    case PlainControl::LogBox: {
+        auto *box = new QPlainTextEdit(control.text);
+        if (control.scrollBarShown)
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return box;
+    }
     case PlainControl::Frame: {
         auto *frame = new QFrame;
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -20,6 +20,7 @@ struct PlainControl {
     QFont font;
     bool visible = true;
     bool enabled = true;
+    bool scrollBarShown = false; // a scrolling box whose scroll bar is always on
     QList<PlainControl> children;
 };
 
