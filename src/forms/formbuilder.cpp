@@ -153,7 +153,8 @@ void fitCaption(QLabel *label)
     QFont font = label->font();
     const QSize area = label->contentsRect().size();
     static QHash<QString, double> fitted;
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key()).arg(area.width()).arg(area.height()).arg(label->text());
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key(), QString::number(area.width()),
+                                                          QString::number(area.height()), label->text());
     auto found = fitted.constFind(key);
     if (found == fitted.constEnd()) {
         if (fitted.size() > 2048) // the designs have a few hundred captions
