@@ -99,6 +99,7 @@ PlainDesign readDesign(const QMainWindow &window)
     PlainDesign design;
     design.name = window.objectName();
     design.title = window.windowTitle();
+    design.icon = window.windowIcon();
     design.area = window.centralWidget()->size();
     design.font = window.font();
     for (QAction *action : window.menuBar()->actions()) {
@@ -121,6 +122,7 @@ QMainWindow *buildPlainWindow(const PlainDesign &design)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(design.name);
     window->setWindowTitle(design.title);
+    window->setWindowIcon(design.icon);
     window->setFont(design.font);
     auto *area = new QWidget;
     area->setFixedSize(design.area);

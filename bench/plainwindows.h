@@ -5,6 +5,7 @@
 // pictures or behaviour of our own).
 
 #include <QFont>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
@@ -32,6 +33,7 @@ struct PlainMenu {
 struct PlainDesign {
     QString name;
     QString title;
+    QIcon icon;
     QSize area;
     QFont font;
     QList<PlainMenu> menus;
