@@ -4,10 +4,12 @@
 #include "platform/messageguard.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
+#include "platform/sharedpalettestyle.h"
 #include "platform/topmost.h"
 #include "support/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -126,6 +128,59 @@ private slots:
         for (const QString &name : names)
             QVERIFY2(picture(name)->isValid(), qPrintable(name));
         QCOMPARE(picture(names[0]), picture(names[0]));
+    }
+
+    void picturesAreRenderedOncePerSizeAndRatio()
+    {
+        Picture *scene = picture(QStringLiteral(":/src/exercises/pictures/scenes/scene0.svg"));
+        const QPixmap first = renderedPicture(scene, QSize(120, 80), 1.0);
+        QCOMPARE(first.size(), QSize(120, 80));
+        const QImage image = first.toImage();
+        QVERIFY2(qAlpha(image.pixel(60, 40)) > 0, "the picture is drawn");
+        QCOMPARE(renderedPicture(scene, QSize(120, 80), 1.0).cacheKey(), first.cacheKey());
+
+        const QPixmap sharp = renderedPicture(scene, QSize(120, 80), 2.0);
+        QCOMPARE(sharp.size(), QSize(240, 160));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        const QPixmap small = renderedPicture(scene, QSize(60, 40), 1.0);
+        QCOMPARE(small.size(), QSize(60, 40));
+        QVERIFY(small.cacheKey() != first.cacheKey());
+
+        QVERIFY(renderedPicture(nullptr, QSize(10, 10), 1.0).isNull());
+        QVERIFY(renderedPicture(scene, QSize(), 1.0).isNull());
+    }
+
+    // Qt gives every rebuilt control a palette with a new cache key; the style
+    // must still draw equal colours with one palette, or its cache only grows.
+    void rebuiltWindowsDrawWithTheSamePalettes()
+    {
+        resetProgram();
+        auto sharedKeys = [](QWidget *window) {
+            QList<qint64> keys;
+            for (QPushButton *b : window->findChildren<QPushButton *>())
+                keys << sharedPalette(b->palette()).cacheKey();
+            return keys;
+        };
+        QWidget *first = openExercise(Exercise::E4);
+        QVERIFY(first);
+        QVERIFY(qobject_cast<SharedPaletteStyle *>(QApplication::style()));
+        const QList<qint64> firstKeys = sharedKeys(first);
+        const qint64 firstOwnKey = button(first, QStringLiteral("Command1"))->palette().cacheKey();
+        click(button(first, QStringLiteral("Command3")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget *again = openExercise(Exercise::E4);
+        QVERIFY(again);
+        QVERIFY(button(again, QStringLiteral("Command1"))->palette().cacheKey() != firstOwnKey);
+        QCOMPARE(sharedKeys(again), firstKeys);
+
+        // Other colours stay apart; the colour group in use is kept.
+        QPalette red = button(again, QStringLiteral("Command1"))->palette();
+        red.setColor(QPalette::All, QPalette::Button, Qt::red);
+        QVERIFY(!firstKeys.contains(sharedPalette(red).cacheKey()));
+        red.setCurrentColorGroup(QPalette::Disabled);
+        QCOMPARE(sharedPalette(red).currentColorGroup(), QPalette::Disabled);
+        QCOMPARE(sharedPalette(red).color(QPalette::Button), QColor(Qt::red));
+        resetProgram();
     }
 };
 

@@ -6,7 +6,9 @@
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
 #include "platform/screen.h"
+#include "platform/sharedpalettestyle.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -145,16 +147,13 @@ QWidget *makeControl(const ControlSpec &entry)
 }
 
 // A caption that would wrap beyond its label's height gets a slightly smaller
-// font rather than lose its last line. Measured the way the label lays it out.
-void fitCaption(QLabel *label)
+// font rather than lose its last line. Measured the way the label lays it out,
+// once per caption, font and size: windows are rebuilt at every opening.
+double fittedPointSize(const QString &text, QFont font, QSize area)
 {
-    if (label->text().isEmpty())
-        return;
-    QFont font = label->font();
-    const QRect area = label->contentsRect();
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setPlainText(label->text());
+    document.setPlainText(text);
     document.setTextWidth(area.width());
     for (double size = font.pointSizeF(); size > 6.0; size -= 0.25) {
         font.setPointSizeF(size);
@@ -162,6 +161,26 @@ void fitCaption(QLabel *label)
         if (document.size().height() <= area.height())
             break;
     }
+    return font.pointSizeF();
+}
+
+void fitCaption(QLabel *label)
+{
+    if (label->text().isEmpty())
+        return;
+    QFont font = label->font();
+    const QSize area = label->contentsRect().size();
+    static QHash<QString, double> fitted;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key(), QString::number(area.width()),
+                                                          QString::number(area.height()), label->text());
+    auto found = fitted.constFind(key);
+    if (found == fitted.constEnd()) {
+        if (fitted.size() > 2048) // the designs have a few hundred captions
+            fitted.clear();
+        found = fitted.insert(key, fittedPointSize(label->text(), font, area));
+    }
+    if (*found != font.pointSizeF())
+        font.setPointSizeF(*found);
     label->setFont(font);
 }
 
@@ -187,6 +206,8 @@ void setBoxColour(QWidget *box, Colour colour)
 
 void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
 {
+    // Controls get palettes of their own; the style must draw them shared.
+    useSharedPaletteStyle();
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(QString::fromUtf8(form.caption));
     window->setFont(toFont(form.font, window->font()));

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 
 namespace k04d {
 
@@ -49,15 +48,12 @@ void AniButton::paintEvent(QPaintEvent *)
     option.initFrom(this);
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-    if (m_frames.isEmpty() || !m_frames.at(m_frame) || !m_frames.at(m_frame)->isValid())
-        return;
     const int inset = 3;
-    QRectF target = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    if (isDown())
-        target.translate(1, 1);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_frames.at(m_frame)->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    m_frames.at(m_frame)->render(&painter, target);
+    const QRect target = rect().adjusted(inset, inset, -inset, -inset);
+    const QPixmap frame = renderedPicture(m_frames.value(m_frame), target.size(), devicePixelRatio());
+    if (frame.isNull())
+        return;
+    painter.drawPixmap(target.topLeft() + (isDown() ? QPoint(1, 1) : QPoint()), frame);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QSvgRenderer>
 
 namespace k04d {
 
@@ -105,12 +104,11 @@ bool ImageBox::isClickable() const
 
 void ImageBox::paintEvent(QPaintEvent *)
 {
-    if (!m_picture || !m_picture->isValid())
+    const QPixmap image = renderedPicture(m_picture, size(), devicePixelRatio());
+    if (image.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_picture->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    m_picture->render(&painter, QRectF(rect()));
+    painter.drawPixmap(0, 0, image);
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)

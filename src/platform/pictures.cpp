@@ -1,10 +1,12 @@
 #include "platform/pictures.h"
 
+#include <QCache>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 
 namespace k04d {
@@ -18,6 +20,43 @@ Picture *picture(const QString &resourcePath)
     auto renderer = std::make_shared<QSvgRenderer>(resourcePath);
     cache.insert(resourcePath, renderer);
     return renderer.get();
+}
+
+namespace {
+struct RenderedKey {
+    Picture *picture;
+    QSize size;
+    qreal ratio;
+    bool operator==(const RenderedKey &) const = default;
+};
+size_t qHash(const RenderedKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.picture, key.size.width(), key.size.height(), key.ratio);
+}
+} // namespace
+
+QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
+{
+    if (!picture || !picture->isValid() || size.isEmpty())
+        return QPixmap();
+    // Costs in kB. The program's windows have a fixed set of pictures and sizes,
+    // about 3 MB in all; the limit only guards against unforeseen sizes.
+    static QCache<RenderedKey, QPixmap> cache(32 * 1024);
+    const RenderedKey key{picture, size, devicePixelRatio};
+    if (const QPixmap *found = cache.object(key))
+        return *found;
+    auto *pixmap = new QPixmap(size * devicePixelRatio);
+    pixmap->setDevicePixelRatio(devicePixelRatio);
+    pixmap->fill(Qt::transparent);
+    {
+        QPainter painter(pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        picture->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QPixmap result = *pixmap;
+    cache.insert(key, pixmap, std::max<qsizetype>(1, pixmap->width() * pixmap->height() * 4 / 1024));
+    return result;
 }
 
 const QIcon &programIcon()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QString>
 
 class QIcon;
@@ -13,6 +14,12 @@ using Picture = QSvgRenderer;
 // The picture stored under a resource path such as ":/resources/icon.svg".
 // Loaded once on first use.
 Picture *picture(const QString &resourcePath);
+
+// The picture stretched to `size` (logical pixels) for a screen of the given
+// device pixel ratio. Rendered once per size and ratio, then drawn from the
+// cache: rendering an SVG at every paint costs more than the whole rest of a
+// window's paint. A null pixmap for a picture that did not load.
+QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio);
 
 // The program's icon, drawn at the usual icon sizes.
 const QIcon &programIcon();

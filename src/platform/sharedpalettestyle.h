@@ -1,0 +1,33 @@
+#pragma once
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace k04d {
+
+// The platform's style, drawing with one shared palette per set of colours.
+// Qt gives every widget with a palette of its own a palette with a cache key of
+// its own, and the style caches what it paints (button faces, frames) under
+// that key; windows rebuilt at each opening would fill the pixmap cache with
+// entries that never repeat. Equal palettes drawn as one repeat their keys.
+class SharedPaletteStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+};
+
+// Makes SharedPaletteStyle the application's style, over the style in use; once.
+void useSharedPaletteStyle();
+
+// The one palette of these colours (in every colour group), in the given
+// palette's current colour group.
+QPalette sharedPalette(const QPalette &palette);
+
+} // namespace k04d
