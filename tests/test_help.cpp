@@ -321,10 +321,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         const GapTextContent &content = exercise == Exercise::E4 ? exercise4Content() : exercise5Content();
-        const GapSpec &spec = content.gaps[static_cast<std::size_t>(gap)];
-        QCOMPARE(QString::fromUtf8(spec.expectedEnding), typed);
-        if (spec.check == GapCheck::JoinedWithWord)
-            QVERIFY(shown.startsWith(QString::fromUtf8(spec.other)));
+        const GapSpec &row = content.gaps[static_cast<std::size_t>(gap)];
+        QCOMPARE(QString::fromUtf8(row.expectedEnding), typed);
+        if (row.check == GapCheck::JoinedWithWord)
+            QVERIFY(shown.startsWith(QString::fromUtf8(row.other)));
         const QString text = plainText(exercise == Exercise::E4 ? QStringLiteral("ex4.html") : QStringLiteral("ex5.html"));
         QVERIFY(text.contains(QStringLiteral("Gap %1,").arg(gap + 1)));
         QVERIFY(text.contains(shown));

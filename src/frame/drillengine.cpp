@@ -1,7 +1,7 @@
 #include "frame/drillengine.h"
-#include "shell/composedtext.h"
 
 #include "platform/randomsource.h"
+#include "shell/composedtext.h"
 #include "shell/trimspaces.h"
 
 namespace k04d {

@@ -83,7 +83,9 @@ void setTabOrder(const Controls &controls)
 
 const GapTextContent &exercise4Content()
 {
-    static const GapTextContent content{Exercise::E4, kDesign, kGaps, kWordBoxes, setTabOrder, kAccessibleTexts};
+    static const GapTextContent content{.exercise = Exercise::E4, .design = kDesign, .gaps = kGaps,
+                                        .wordBoxes = kWordBoxes, .setTabOrder = setTabOrder,
+                                        .accessibleTexts = kAccessibleTexts};
     return content;
 }
 

@@ -137,7 +137,8 @@ void setTabOrder(const Controls &controls)
 
 const GapTextContent &exercise5Content()
 {
-    static const GapTextContent content{Exercise::E5, kDesign, kGaps, kWordBoxes, setTabOrder};
+    static const GapTextContent content{.exercise = Exercise::E5, .design = kDesign, .gaps = kGaps,
+                                        .wordBoxes = kWordBoxes, .setTabOrder = setTabOrder};
     return content;
 }
 

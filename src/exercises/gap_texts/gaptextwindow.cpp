@@ -1,9 +1,9 @@
 #include "exercises/gap_texts/gaptextwindow.h"
-#include "shell/composedtext.h"
 
 #include "forms/formbuilder.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
+#include "shell/composedtext.h"
 #include "shell/trimspaces.h"
 
 #include <QEvent>

@@ -1,5 +1,4 @@
 #include "exercises/pictures/picturewindow.h"
-#include "shell/composedtext.h"
 
 #include "exercises/pictures/sentencecleaning.h"
 #include "platform/imagebox.h"
@@ -7,6 +6,7 @@
 #include "platform/randomsource.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
+#include "shell/composedtext.h"
 
 #include <QLabel>
 #include <QLineEdit>
