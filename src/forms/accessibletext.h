@@ -14,6 +14,8 @@ struct AccessibleText {
     const char *label = nullptr;       // a label on screen that names the control (its buddy)
 };
 
-void applyAccessibleTexts(const Controls &controls, std::span<const AccessibleText> texts);
+// Names and descriptions are English, marked with QT_TRANSLATE_NOOP in the
+// window's translation context `context`, and translated here.
+void applyAccessibleTexts(const Controls &controls, std::span<const AccessibleText> texts, const char *context);
 
 } // namespace k04d

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/sharedpalettestyle.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +53,9 @@ Qt::Alignment horizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-QWidget *makeButton(const ControlSpec &entry)
+QWidget *makeButton(const ControlSpec &entry, const QString &caption)
 {
-    auto *button = new QPushButton(QString::fromUtf8(entry.caption));
+    auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
     useButtonKeys(button);
     setColour(button, QPalette::Button, entry.back);
@@ -62,9 +63,9 @@ QWidget *makeButton(const ControlSpec &entry)
     return button;
 }
 
-QWidget *makeLabel(const ControlSpec &entry)
+QWidget *makeLabel(const ControlSpec &entry, const QString &caption)
 {
-    auto *label = new QLabel(QString::fromUtf8(entry.caption));
+    auto *label = new QLabel(caption);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | horizontalAlignment(entry.flags));
@@ -107,10 +108,10 @@ QWidget *makeLogBox(const ControlSpec &entry)
     return box;
 }
 
-QWidget *makePanel(const ControlSpec &entry)
+QWidget *makePanel(const ControlSpec &entry, const QString &caption)
 {
     auto *panel = new Panel3D;
-    panel->setCaption(QString::fromUtf8(entry.caption));
+    panel->setCaption(caption);
     setColour(panel, QPalette::Window, entry.back);
     setColour(panel, QPalette::WindowText, entry.fore);
     return panel;
@@ -127,14 +128,15 @@ QWidget *makePictureBox(const ControlSpec &entry)
     return box;
 }
 
-QWidget *makeControl(const ControlSpec &entry)
+QWidget *makeControl(const ControlSpec &entry, const char *context)
 {
+    const auto translated = [&] { return QCoreApplication::translate(context, entry.caption); };
     switch (entry.kind) {
-    case Kind::Button: return makeButton(entry);
-    case Kind::Label: return makeLabel(entry);
+    case Kind::Button: return makeButton(entry, translated());
+    case Kind::Label: return makeLabel(entry, translated());
     case Kind::Edit: return makeEdit(entry);
     case Kind::LogBox: return makeLogBox(entry);
-    case Kind::Panel3D: return makePanel(entry);
+    case Kind::Panel3D: return makePanel(entry, translated());
     case Kind::AniButton: {
         auto *button = new AniButton;
         useButtonKeys(button);
@@ -204,12 +206,12 @@ void setBoxColour(QWidget *box, Colour colour)
     setColour(box, QPalette::Base, colour);
 }
 
-void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
+void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form, const char *context)
 {
     // Controls get palettes of their own; the style must draw them shared.
     useSharedPaletteStyle();
     window->setObjectName(QString::fromLatin1(form.name));
-    window->setWindowTitle(QString::fromUtf8(form.caption));
+    window->setWindowTitle(QCoreApplication::translate(context, form.caption));
     window->setFont(toFont(form.font, window->font()));
     QPalette palette = window->palette();
     palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));
@@ -219,10 +221,10 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
     area->setAutoFillBackground(true);
 }
 
-void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls)
+void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls, const char *context)
 {
     for (const ControlSpec &entry : design) {
-        QWidget *control = makeControl(entry);
+        QWidget *control = makeControl(entry, context);
         control->setObjectName(QString::fromLatin1(entry.name));
         QWidget *container = entry.parent ? controls.widget(QString::fromLatin1(entry.parent)) : area;
         control->setParent(container);

@@ -3,6 +3,7 @@
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,12 +26,14 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
         translateKeysIn(m_question, settings.questionKeys);
     if (!settings.answerKeys.empty())
         translateKeysIn(m_answer, settings.answerKeys);
-    m_question->setAccessibleName(QStringLiteral("Question"));
-    m_question->setAccessibleDescription(QStringLiteral("The word to complete; change its end where the answer needs it"));
-    m_answer->setAccessibleName(QStringLiteral("Answer"));
-    m_answer->setAccessibleDescription(QStringLiteral("The ending; Enter checks the answer"));
-    controls().widget(QString::fromLatin1(settings.log))->setAccessibleName(QStringLiteral("Correct answers"));
-    applyAccessibleTexts(controls(), settings.accessibleTexts);
+    m_question->setAccessibleName(QCoreApplication::translate("DrillWindow", "Question"));
+    m_question->setAccessibleDescription(
+        QCoreApplication::translate("DrillWindow", "The word to complete; change its end where the answer needs it"));
+    m_answer->setAccessibleName(QCoreApplication::translate("DrillWindow", "Answer"));
+    m_answer->setAccessibleDescription(QCoreApplication::translate("DrillWindow", "The ending; Enter checks the answer"));
+    controls().widget(QString::fromLatin1(settings.log))
+        ->setAccessibleName(QCoreApplication::translate("DrillWindow", "Correct answers"));
+    applyAccessibleTexts(controls(), settings.accessibleTexts, frame().context);
     // The learner corrects the end of the base word, so the caret waits there.
     caretToEndOnFocus(m_question);
 
@@ -88,7 +91,7 @@ void DrillWindow::start()
     if (m_particulars.startTitle)
         Common::Title = QString::fromUtf8(m_particulars.startTitle);
     if (m_particulars.startMsgWrong)
-        Common::MsgWrong = QString::fromUtf8(m_particulars.startMsgWrong);
+        Common::MsgWrong = QCoreApplication::translate(frame().context, m_particulars.startMsgWrong);
     m_engine.beginRun();
     m_question->setText(m_engine.prompt());
     focusIfPossible(m_answer);
@@ -125,14 +128,15 @@ void DrillWindow::AcceptAnswer()
 
 void DrillWindow::endOfRun()
 {
-    const QString text = m_particulars.endText ? QString::fromUtf8(m_particulars.endText) : Common::MsgAccomplished;
+    const QString text = m_particulars.endText ? QCoreApplication::translate(frame().context, m_particulars.endText)
+                                               : Common::MsgAccomplished;
     const QString title = m_particulars.endTitle ? QString::fromUtf8(m_particulars.endTitle) : Common::Title;
     showMessage(this, text, title, m_particulars.endIcon);
     nextButton()->setEnabled(false);
     if (!m_particulars.solutionAfterRun)
         solutionButton()->setEnabled(false);
     startButton()->setEnabled(true);
-    startButton()->setText(QStringLiteral("&Restart"));
+    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
     focusIfPossible(startButton());
 }
 
@@ -144,7 +148,7 @@ void DrillWindow::solution()
 void DrillWindow::ResetExercise()
 {
     startButton()->setEnabled(true);
-    startButton()->setText(QStringLiteral("&Start"));
+    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Start"));
     m_question->clear();
     m_answer->clear();
     m_engine.ResetExercise();

@@ -11,7 +11,8 @@ class QPlainTextEdit;
 namespace k04d {
 
 // Where one drill window departs from the others: exercise 1a's own texts
-// after Start and at the end of a run.
+// after Start and at the end of a run. The English texts are marked in the
+// window's translation context; the titles are Hungarian and stay as they are.
 struct DrillParticulars {
     const char *startTitle = nullptr;    // Title from Start on, when the drill sets its own
     const char *startMsgWrong = nullptr; // the wrong-answer text from Start on

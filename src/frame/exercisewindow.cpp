@@ -9,6 +9,7 @@
 #include "shell/helpkey.h"
 #include "shell/windows.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,13 +29,14 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     setCentralWidget(area);
     const FormSpec form{m_layout.name, "", 9210, 5880, m_layout.back, m_layout.fore,
                         {"MS Sans Serif", 8.25, Bold}};
-    applyFormSpec(this, area, form);
+    applyFormSpec(this, area, form, m_layout.context);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(programIcon());
 
-    buildControls(area, frameDesignTop(m_layout), m_controls);
-    buildControls(area, ownDesign, m_controls);
-    buildControls(area, frameDesignBottom(m_layout), m_controls);
+    buildControls(area, frameDesignTop(m_layout), m_controls, "ExerciseWindow");
+    buildControls(area, frameDesignHeading(m_layout), m_controls, m_layout.context);
+    buildControls(area, ownDesign, m_controls, m_layout.context);
+    buildControls(area, frameDesignBottom(m_layout), m_controls, "ExerciseWindow");
 
     describeFrameControls(m_controls, m_layout);
     buildMenus();
@@ -65,17 +67,17 @@ QLabel *ExerciseWindow::hintLine() const { return m_controls.label(QString::from
 
 void ExerciseWindow::buildMenus()
 {
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu *options = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    m_onTop = options->addAction(QStringLiteral("On&Top"), this, &ExerciseWindow::toggleTopmost);
+    m_onTop = options->addAction(QCoreApplication::translate("ExerciseWindow", "On&Top"), this, &ExerciseWindow::toggleTopmost);
     m_onTop->setObjectName(QStringLiteral("mnuOntop"));
     m_onTop->setCheckable(true);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("&How to..."), this, &ExerciseWindow::showHowTo)
+    help->addAction(QCoreApplication::translate("ExerciseWindow", "&How to..."), this, &ExerciseWindow::showHowTo)
         ->setObjectName(QStringLiteral("mnuHow"));
-    help->addAction(QStringLiteral("&About"), this, &ExerciseWindow::about)
+    help->addAction(QCoreApplication::translate("ExerciseWindow", "&About"), this, &ExerciseWindow::about)
         ->setObjectName(QStringLiteral("mnuAbout"));
 }
 
@@ -121,8 +123,12 @@ void ExerciseWindow::about()
 
 QString ExerciseWindow::howToText() const
 {
-    QString text = QString::fromUtf8(m_layout.howTo);
-    return text.replace(QLatin1Char('\n'), Common::NewLine);
+    QStringList paragraphs;
+    for (const char *paragraph : m_layout.howTo)
+        if (paragraph)
+            paragraphs.append(QCoreApplication::translate("ExerciseWindow", paragraph));
+    const QString &nl = Common::NewLine;
+    return paragraphs.join(nl + nl) + (m_layout.howToEndsWithBreaks ? nl + nl : QString());
 }
 
 void ExerciseWindow::showHowTo()

@@ -1,5 +1,6 @@
 #include "frame/framedesign.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace k04d {
@@ -38,24 +39,24 @@ void describeFrameControls(const Controls &controls, const FrameLayout &l)
     };
     for (int i = 0; i < 8; ++i)
         describe(l.goTo[i], i == static_cast<int>(l.exercise)
-                                ? QStringLiteral("This exercise")
-                                : QStringLiteral("Opens exercise %1")
+                                ? QCoreApplication::translate("ExerciseWindow", "This exercise")
+                                : QCoreApplication::translate("ExerciseWindow", "Opens exercise %1")
                                       .arg(QString::fromLatin1(kGoToButtons[i].caption).remove(QLatin1Char('&'))));
-    describe("Command1", QStringLiteral("Starts the exercise"));
-    describe("Command2", QStringLiteral("Checks the answer"));
-    describe("Command3", QStringLiteral("Back to the main menu"));
-    describe(l.solution, QStringLiteral("Shows the solution"));
-    describe("Command13", QStringLiteral("Shows or hides the keys for the Hungarian letters"));
-    describe(l.plus, QStringLiteral("Starts the extended variant over the whole word list"));
+    describe("Command1", QCoreApplication::translate("ExerciseWindow", "Starts the exercise"));
+    describe("Command2", QCoreApplication::translate("ExerciseWindow", "Checks the answer"));
+    describe("Command3", QCoreApplication::translate("ExerciseWindow", "Back to the main menu"));
+    describe(l.solution, QCoreApplication::translate("ExerciseWindow", "Shows the solution"));
+    describe("Command13", QCoreApplication::translate("ExerciseWindow", "Shows or hides the keys for the Hungarian letters"));
+    describe(l.plus, QCoreApplication::translate("ExerciseWindow", "Starts the extended variant over the whole word list"));
 }
 
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)
 {
     std::vector<ControlSpec> design{
-        button("Command1", "&Start", l.start, kWindowBackground),
-        button(l.solution, "Sol&ution", l.solutionPlace, l.solutionBack, Disabled),
-        button("Command3", "Clos&e", l.close, kWindowBackground),
-        {"Label4", Kind::Label, "Go to exercise:", l.goToLabel.left, l.goToLabel.top, l.goToLabel.width,
+        button("Command1", QT_TRANSLATE_NOOP("ExerciseWindow", "&Start"), l.start, kWindowBackground),
+        button(l.solution, QT_TRANSLATE_NOOP("ExerciseWindow", "Sol&ution"), l.solutionPlace, l.solutionBack, Disabled),
+        button("Command3", QT_TRANSLATE_NOOP("ExerciseWindow", "Clos&e"), l.close, kWindowBackground),
+        {"Label4", Kind::Label, QT_TRANSLATE_NOOP("ExerciseWindow", "Go to exercise:"), l.goToLabel.left, l.goToLabel.top, l.goToLabel.width,
          l.goToLabel.height, kLabelFont, kDefault, l.goToLabelFore, l.goToLabelFlags},
     };
     for (int i = 0; i < 8; ++i) {
@@ -64,23 +65,26 @@ std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)
         design.push_back({l.goTo[i], Kind::Button, b.caption, b.left, b.top, 615, 495, kGoToFont,
                           i == 7 ? l.goTo5Back : kWindowBackground, kDefault, own ? Disabled : None});
     }
-    // The heading keeps the system's text colour even where the window's own is another (5).
-    design.push_back({"Label2", Kind::Label, l.heading, l.headingPlace.left, l.headingPlace.top,
-                      l.headingPlace.width, l.headingPlace.height, kLabelFont, kDefault, kWindowText,
-                      l.headingFlags});
     return design;
+}
+
+std::vector<ControlSpec> frameDesignHeading(const FrameLayout &l)
+{
+    // The heading keeps the system's text colour even where the window's own is another (5).
+    return {{"Label2", Kind::Label, l.heading, l.headingPlace.left, l.headingPlace.top, l.headingPlace.width,
+             l.headingPlace.height, kLabelFont, kDefault, kWindowText, l.headingFlags}};
 }
 
 std::vector<ControlSpec> frameDesignBottom(const FrameLayout &l)
 {
     std::vector<ControlSpec> design{
-        button("Command2", "&Next", l.next, l.nextBack, Disabled),
-        button("Command13", "&Char", l.charButton, kDefault),
+        button("Command2", QT_TRANSLATE_NOOP("ExerciseWindow", "&Next"), l.next, l.nextBack, Disabled),
+        button("Command13", QT_TRANSLATE_NOOP("ExerciseWindow", "&Char"), l.charButton, kDefault),
     };
     if (l.assist)
-        design.push_back(button(l.assist, "&Assist", l.assistPlace, kDefault, Hidden));
+        design.push_back(button(l.assist, QT_TRANSLATE_NOOP("ExerciseWindow", "&Assist"), l.assistPlace, kDefault, Hidden));
     if (l.plus)
-        design.push_back(button(l.plus, "&Plus", l.plusPlace, kDefault));
+        design.push_back(button(l.plus, QT_TRANSLATE_NOOP("ExerciseWindow", "&Plus"), l.plusPlace, kDefault));
     design.push_back({l.hintLine, Kind::Label, kHintLineText, 120, 5400, 8895, 375,
                       {"MS Serif", 13.5, Bold}, 0x00FFFFFF, 0x00808080, Border | Centred | Hidden});
     return design;

@@ -9,8 +9,10 @@ namespace k04d {
 
 // The frame's controls of one window, as design lines: those above the
 // exercise's own controls (top row, go-to block, labels) and those below
-// (Next, Char, Assist, Plus, hint line).
+// (Next, Char, Assist, Plus, hint line). The frame's captions are in the
+// "ExerciseWindow" translation context, the heading in the window's own.
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &layout);
+std::vector<ControlSpec> frameDesignHeading(const FrameLayout &layout); // built right after the top
 std::vector<ControlSpec> frameDesignBottom(const FrameLayout &layout);
 
 // What the frame's buttons do, for screen readers; their captions are their names.

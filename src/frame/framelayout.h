@@ -23,6 +23,7 @@ enum class CharFocus {
 // control plays what), the places of the frame's controls, its texts.
 struct FrameLayout {
     const char *name;
+    const char *context; // translation context of the window's own texts
     Exercise exercise;
     const char *captionSuffix;
     Colour back;
@@ -48,7 +49,10 @@ struct FrameLayout {
     unsigned headingFlags;
 
     CharFocus charFocus;
-    const char *howTo;
+    // The How-to message: its paragraphs (in the "ExerciseWindow" context),
+    // separated by an empty line; 1a's ends with two more line breaks.
+    std::array<const char *, 3> howTo;
+    bool howToEndsWithBreaks = false;
 };
 
 const FrameLayout &frameLayout(Exercise exercise);

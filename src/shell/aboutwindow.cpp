@@ -12,6 +12,7 @@
 #include "shell/windows.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace k04d {
@@ -21,34 +22,34 @@ namespace {
 constexpr FontSpec kSans12B{"MS Sans Serif", 12, Bold};
 constexpr FontSpec kSans975B{"MS Sans Serif", 9.75, Bold};
 
-constexpr FormSpec kSobre{"sobre", "  About Kvatoli!", 5445, 3405, 0x00C0C0C0, kWindowText, kSans12B};
+constexpr FormSpec kSobre{"sobre", QT_TRANSLATE_NOOP("AboutWindow", "  About Kvatoli!"), 5445, 3405, 0x00C0C0C0, kWindowText, kSans12B};
 
 // clang-format off
 constexpr ControlSpec kDesign[] = {
     {"SSPanel1", Kind::Panel3D, "", 120, 120, 5175, 3135, kSans12B, 0x00C0C0C0, kWindowText},
     {"SSPanel2", Kind::Panel3D, "K V A T O L I !", 1200, 480, 2655, 495, {"Times New Roman", 18, Bold}, 0x00C0C0C0, 0x00000000, None, "SSPanel1"},
-    {"Label5", Kind::Label, "(Magyar mint idegen nyelv     Hungarian as a foreign language)", 1080, 960, 3135, 615, {"Times New Roman", 12, Regular}, kDefault, 0x00000000, Centred, "SSPanel1"},
-    {"Label1", Kind::Label, "On the basis of the book: Lomberi!  ", 360, 1680, 3975, 255, {"Times New Roman", 9, Italic}, kDefault, kDefault, None, "SSPanel1"},
-    {"Label4", Kind::Label, "Programmed by the\nKvatoli team", 360, 2040, 1455, 615, {"Times New Roman", 9, Regular}, kDefault, 0x00000000, None, "SSPanel1"},
+    {"Label5", Kind::Label, QT_TRANSLATE_NOOP("AboutWindow", "(Magyar mint idegen nyelv     Hungarian as a foreign language)"), 1080, 960, 3135, 615, {"Times New Roman", 12, Regular}, kDefault, 0x00000000, Centred, "SSPanel1"},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("AboutWindow", "On the basis of the book: Lomberi!  "), 360, 1680, 3975, 255, {"Times New Roman", 9, Italic}, kDefault, kDefault, None, "SSPanel1"},
+    {"Label4", Kind::Label, QT_TRANSLATE_NOOP("AboutWindow", "Programmed by the\nKvatoli team"), 360, 2040, 1455, 615, {"Times New Roman", 9, Regular}, kDefault, 0x00000000, None, "SSPanel1"},
     {"Image1", Kind::Image, "", 4560, 120, 495, 495, {}, kDefault, kDefault, None, "SSPanel1"},
-    {"Label6", Kind::Label, "For more information click here:", 1920, 2760, 2775, 255, {"Times New Roman", 9.75, Italic}, kDefault, 0x00000000, None, "SSPanel1"},
+    {"Label6", Kind::Label, QT_TRANSLATE_NOOP("AboutWindow", "For more information click here:"), 1920, 2760, 2775, 255, {"Times New Roman", 9.75, Italic}, kDefault, 0x00000000, None, "SSPanel1"},
     {"Image2", Kind::Image, "", 4680, 2640, 360, 360, {}, kDefault, kDefault, None, "SSPanel1"},
     {"Image3", Kind::Image, "", 240, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
     {"Image4", Kind::Image, "", 960, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
     {"Image5", Kind::Image, "", 1680, 3000, 615, 495, {}, kDefault, kDefault, Hidden},
     // Listed last so that it lies above the panel.
-    {"Command1", Kind::Button, "&OK", 360, 2760, 855, 375, kSans975B, 0x00C0C0C0, kDefault, Hidden},
+    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("AboutWindow", "&OK"), 360, 2760, 855, 375, kSans975B, 0x00C0C0C0, kDefault, Hidden},
 };
 // clang-format on
 
 // clang-format off
 constexpr AccessibleText kAccessibleTexts[] = {
     {"SSPanel2", "KVATOLI!"},
-    {"Image1", "Emblem", "A shimmering mosaic between two lines of red lettering"},
-    {"Image2", "More about the program", "A notepad: shows the long About message", "Label6"},
-    {"Image3", nullptr, "Emblem, frame 1"},
-    {"Image4", nullptr, "Emblem, frame 2"},
-    {"Image5", nullptr, "Emblem, frame 3"},
+    {"Image1", QT_TRANSLATE_NOOP("AboutWindow", "Emblem"), QT_TRANSLATE_NOOP("AboutWindow", "A shimmering mosaic between two lines of red lettering")},
+    {"Image2", QT_TRANSLATE_NOOP("AboutWindow", "More about the program"), QT_TRANSLATE_NOOP("AboutWindow", "A notepad: shows the long About message"), "Label6"},
+    {"Image3", nullptr, QT_TRANSLATE_NOOP("AboutWindow", "Emblem, frame 1")},
+    {"Image4", nullptr, QT_TRANSLATE_NOOP("AboutWindow", "Emblem, frame 2")},
+    {"Image5", nullptr, QT_TRANSLATE_NOOP("AboutWindow", "Emblem, frame 3")},
 };
 // clang-format on
 
@@ -61,9 +62,9 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    applyFormSpec(this, this, kSobre);
+    applyFormSpec(this, this, kSobre, "AboutWindow");
     setWindowIcon(programIcon());
-    buildControls(this, kDesign, m_controls);
+    buildControls(this, kDesign, m_controls, "AboutWindow");
     setPointer(this, Pointer::Hourglass);
 
     m_controls.image(QStringLiteral("Image2"))->setPicture(picture(QStringLiteral(":/resources/notepad.svg")));
@@ -80,11 +81,11 @@ AboutWindow::AboutWindow()
     connect(&m_timer1, &QTimer::timeout, this, &AboutWindow::openMainMenu);
     connect(&m_timer2, &QTimer::timeout, this, &AboutWindow::nextEmblemFrame);
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
-    applyAccessibleTexts(m_controls, kAccessibleTexts);
+    applyAccessibleTexts(m_controls, kAccessibleTexts, "AboutWindow");
     m_controls.image(QStringLiteral("Image2"))->setClickKey(kNotepadKey);
     installHelpKey(this);
     connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
-        showMessage(this, longAboutText(), QStringLiteral("About Kvatoli!"), MessageIcon::Information);
+        showMessage(this, longAboutText(), QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
     });
 }
 
@@ -145,16 +146,18 @@ void AboutWindow::closeEvent(QCloseEvent *event)
 QString AboutWindow::longAboutText()
 {
     const QString &nl = Common::NewLine;
-    return QStringLiteral("     This program is the first (trial) version of a component of a complex "
-                          "multimedia software package which is being developed at the moment on the "
-                          "basis of its authors' book: Lomberi! (a textbook of Hungarian for foreigners, "
-                          "edited by its publisher).")
+    return QCoreApplication::translate("AboutWindow",
+                                       "     This program is the first (trial) version of a component of a complex "
+                                       "multimedia software package which is being developed at the moment on the "
+                                       "basis of its authors' book: Lomberi! (a textbook of Hungarian for foreigners, "
+                                       "edited by its publisher).")
          + nl + nl
-         + QStringLiteral("     This program may be copied and passed on freely, unchanged and free of "
-                          "charge, for non-commercial teaching and learning.")
+         + QCoreApplication::translate("AboutWindow", "     This program may be copied and passed on freely, unchanged "
+                                                      "and free of charge, for non-commercial teaching and learning.")
          + nl + nl
-         + QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you "
-                          "are using the program, please contact me:  ")
+         + QCoreApplication::translate("AboutWindow",
+                                       "     If you have any remark or suggestion, or you just want to let us know you "
+                                       "are using the program, please contact me:  ")
          + nl + QString(49, QLatin1Char(' ')) + QStringLiteral("kvatoli@example.org");
 }
 

@@ -18,7 +18,7 @@ QWidget *createBackgroundWindow()
 {
     auto *window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    applyFormSpec(window, window, kHatter);
+    applyFormSpec(window, window, kHatter, "BackgroundWindow");
     // Only the restored size is fixed by the design; the window itself can be resized.
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

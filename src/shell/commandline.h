@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include <optional>
 
 namespace k04d {
@@ -8,5 +10,8 @@ namespace k04d {
 // rejects unknown arguments, and refuses to start without a display.
 // Returns the exit status when the program should stop here.
 std::optional<int> handleCommandLine(int argc, char *argv[]);
+
+// The language asked for with --language=de|hu|en, or the desktop's languages.
+QLocale requestedLocale();
 
 } // namespace k04d

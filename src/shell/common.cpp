@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -53,13 +54,14 @@ void CenterForm(QWidget &form)
 
 void InitMessages()
 {
-    MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    // The messages in the learner's language; the title is the program's name and the lesson's, in Hungarian.
+    MsgWrong = QCoreApplication::translate("Messages", "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     Title = QStringLiteral("  Kvatoli!  ---  4. lecke");
-    MsgCapitals = QStringLiteral("Attention to capital letters!");
-    MsgAccomplished = QStringLiteral(
-        "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
-    MsgFullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
-    MsgSolutionIs = QStringLiteral("The correct solution is: ");
+    MsgCapitals = QCoreApplication::translate("Messages", "Attention to capital letters!");
+    MsgAccomplished = QCoreApplication::translate(
+        "Messages", "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+    MsgFullStop = QCoreApplication::translate("Messages", "Do not forget to use a full stop at the end of the sentence.");
+    MsgSolutionIs = QCoreApplication::translate("Messages", "The correct solution is: ");
 }
 
 void resetSharedValues()

@@ -2,6 +2,9 @@
 
 #include "shell/translatekey.h"
 
+#include "shell/language.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 namespace k04d {
@@ -27,11 +30,25 @@ struct KeyName {
     const char *name;
 };
 constexpr KeyName kKeyNames[] = {
-    {u'\'', "apostrophe"}, {u';', "semicolon"},     {u'`', "grave accent"},    {u'\\', "backslash"},
-    {u'[', "left bracket"}, {u'-', "hyphen"},        {u'0', "digit zero"},      {u']', "right bracket"},
-    {u'=', "equals sign"}, {u'"', "double quote"},  {u':', "colon"},           {u'~', "tilde"},
-    {u'|', "vertical bar"}, {u'{', "left brace"},    {u'_', "underscore"},      {u')', "right parenthesis"},
-    {u'}', "right brace"}, {u'+', "plus sign"},     {u'/', "slash"},
+    {u'\'', QT_TRANSLATE_NOOP("Handbook", "apostrophe")},
+    {u';', QT_TRANSLATE_NOOP("Handbook", "semicolon")},
+    {u'`', QT_TRANSLATE_NOOP("Handbook", "grave accent")},
+    {u'\\', QT_TRANSLATE_NOOP("Handbook", "backslash")},
+    {u'[', QT_TRANSLATE_NOOP("Handbook", "left bracket")},
+    {u'-', QT_TRANSLATE_NOOP("Handbook", "hyphen")},
+    {u'0', QT_TRANSLATE_NOOP("Handbook", "digit zero")},
+    {u']', QT_TRANSLATE_NOOP("Handbook", "right bracket")},
+    {u'=', QT_TRANSLATE_NOOP("Handbook", "equals sign")},
+    {u'"', QT_TRANSLATE_NOOP("Handbook", "double quote")},
+    {u':', QT_TRANSLATE_NOOP("Handbook", "colon")},
+    {u'~', QT_TRANSLATE_NOOP("Handbook", "tilde")},
+    {u'|', QT_TRANSLATE_NOOP("Handbook", "vertical bar")},
+    {u'{', QT_TRANSLATE_NOOP("Handbook", "left brace")},
+    {u'_', QT_TRANSLATE_NOOP("Handbook", "underscore")},
+    {u')', QT_TRANSLATE_NOOP("Handbook", "right parenthesis")},
+    {u'}', QT_TRANSLATE_NOOP("Handbook", "right brace")},
+    {u'+', QT_TRANSLATE_NOOP("Handbook", "plus sign")},
+    {u'/', QT_TRANSLATE_NOOP("Handbook", "slash")},
 };
 
 QString keyCell(char16_t key)
@@ -39,7 +56,7 @@ QString keyCell(char16_t key)
     QString cell = QStringLiteral("<code>%1</code>").arg(QString(QChar(key)).toHtmlEscaped());
     for (const KeyName &entry : kKeyNames)
         if (entry.key == key)
-            cell += QStringLiteral(" (%1)").arg(QLatin1String(entry.name));
+            cell += QStringLiteral(" (%1)").arg(QCoreApplication::translate("Handbook", entry.name));
     return QStringLiteral("<td>%1</td>").arg(cell);
 }
 
@@ -72,7 +89,7 @@ QString oneBoxTable(KeyTable keys)
     QStringList rows;
     for (const KeyMapping &mapping : keys)
         rows.append(keyCell(mapping.key) + letterCell(QString(QChar(mapping.letter))));
-    return table({QStringLiteral("Key"), QStringLiteral("Letter")}, rows);
+    return table({QCoreApplication::translate("Handbook", "Key"), QCoreApplication::translate("Handbook", "Letter")}, rows);
 }
 
 // Exercise 2a: its question box and its answer box, side by side.
@@ -82,9 +99,12 @@ QString nounTable()
     for (const KeyMapping &mapping : kNounQuestionKeyTable) {
         const QString answer = letterFor(kShortKeyTable, mapping.key);
         rows.append(keyCell(mapping.key) + letterCell(QString(QChar(mapping.letter)))
-                    + (answer.isEmpty() ? QStringLiteral("<td>unchanged</td>") : letterCell(answer)));
+                    + (answer.isEmpty() ? QStringLiteral("<td>%1</td>").arg(QCoreApplication::translate("Handbook", "unchanged"))
+                                      : letterCell(answer)));
     }
-    return table({QStringLiteral("Key"), QStringLiteral("Question box"), QStringLiteral("Answer box")}, rows);
+    return table({QCoreApplication::translate("Handbook", "Key"), QCoreApplication::translate("Handbook", "Question box"),
+                  QCoreApplication::translate("Handbook", "Answer box")},
+                 rows);
 }
 
 } // namespace
@@ -102,10 +122,20 @@ QString handbookContentsPage()
     return kContents;
 }
 
+QString handbookFile(const QString &page, const QString &language)
+{
+    if (page.isEmpty() || page.contains(QLatin1Char('/')))
+        return QString();
+    const QString translated = kFolder + language + QLatin1Char('/') + page;
+    if (language != QLatin1String("en") && QFile::exists(translated))
+        return translated;
+    return QFile::exists(kFolder + page) ? kFolder + page : QString();
+}
+
 QString handbookPage(const QString &page)
 {
-    QFile file(kFolder + page);
-    if (page.contains(QLatin1Char('/')) || !file.open(QIODevice::ReadOnly))
+    QFile file(handbookFile(page, currentLanguage()));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return QString();
     QString html = QString::fromUtf8(file.readAll());
     html.replace(QStringLiteral("<!--keys:common-->"), oneBoxTable(kTranslateKeyTable));

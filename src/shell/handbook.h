@@ -14,8 +14,12 @@ QString handbookPageFor(const QString &windowName);
 // The contents page.
 QString handbookContentsPage();
 
-// The HTML of a page (a file name such as "ex3.html"), tables filled in;
-// empty when there is no such page.
+// The file of a page in a language: resources/help/<language>/<page> where the
+// page is translated, the English page otherwise; empty when there is none.
+QString handbookFile(const QString &page, const QString &language);
+
+// The HTML of a page (a file name such as "ex3.html") in the language on
+// screen, tables filled in; empty when there is no such page.
 QString handbookPage(const QString &page);
 
 // Where the pages lie, as a URL the help window can follow links from.

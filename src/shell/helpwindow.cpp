@@ -61,20 +61,23 @@ HelpWindow::HelpWindow()
     , m_browser(new HandbookBrowser)
 {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("Kvatoli 04: handbook"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Kvatoli 04: handbook"));
     // Closing the help window hides it; it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *row = new QHBoxLayout;
-    QPushButton *back = addButton(row, QStringLiteral("&Back"), QStringLiteral("The page shown before"));
-    QPushButton *forward = addButton(row, QStringLiteral("&Forward"), QStringLiteral("The page shown after"));
-    QPushButton *contents = addButton(row, QStringLiteral("&Contents"), QStringLiteral("The list of pages"));
+    QPushButton *back = addButton(row, QCoreApplication::translate("HelpWindow", "&Back"),
+                                  QCoreApplication::translate("HelpWindow", "The page shown before"));
+    QPushButton *forward = addButton(row, QCoreApplication::translate("HelpWindow", "&Forward"),
+                                  QCoreApplication::translate("HelpWindow", "The page shown after"));
+    QPushButton *contents = addButton(row, QCoreApplication::translate("HelpWindow", "&Contents"),
+                                  QCoreApplication::translate("HelpWindow", "The list of pages"));
     row->addStretch();
     back->setEnabled(false);
     forward->setEnabled(false);
 
     m_browser->setObjectName(QStringLiteral("handbook"));
-    m_browser->setAccessibleName(QStringLiteral("Handbook"));
+    m_browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Handbook"));
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
     auto *layout = new QVBoxLayout(this);

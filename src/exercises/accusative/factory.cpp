@@ -15,8 +15,6 @@ constexpr Colour kYellow = 0x00BBFFFF;
 constexpr Colour kInvitationBack = 0x00EEFFFF;
 
 #define ENDINGS "        -t, ’-t,      -ot, -at, -et, -öt"
-#define INVITATION_ON " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:"
-#define INVITATION " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"
 
 // clang-format off
 constexpr ControlSpec kDesign2a[] = {
@@ -25,7 +23,7 @@ constexpr ControlSpec kDesign2a[] = {
     {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
     {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
     {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
-    {"Label3", Kind::Label, INVITATION_ON, 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("Exercise2a", " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:"), 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
 };
 
 constexpr ControlSpec kDesign2b[] = {
@@ -34,7 +32,7 @@ constexpr ControlSpec kDesign2b[] = {
     {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
     {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
     {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
-    {"Label3", Kind::Label, INVITATION_ON, 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("Exercise2b", " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:"), 6000, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
 };
 
 constexpr ControlSpec kDesign2c[] = {
@@ -43,7 +41,7 @@ constexpr ControlSpec kDesign2c[] = {
     {"Text3", Kind::LogBox, "", 240, 1440, 8775, 2175, kLogFont, kDefault, kDefault, Locked},
     {"Text1", Kind::Edit, "", 2040, 3840, 2775, 495, kBoxFont, kDefault, kDefault, RightAligned},
     {"Text2", Kind::Edit, "", 4800, 3840, 975, 495, kBoxFont, kYellow},
-    {"Label3", Kind::Label, INVITATION, 6000, 3720, 3015, 1095, kInvitationFont2c, kInvitationBack, kDefault, Border | Centred},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("Exercise2c", " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"), 6000, 3720, 3015, 1095, kInvitationFont2c, kInvitationBack, kDefault, Border | Centred},
 };
 // clang-format on
 

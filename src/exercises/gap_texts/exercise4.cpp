@@ -68,7 +68,7 @@ const WordBoxSpec kWordBoxes[] = {
 };
 
 constexpr AccessibleText kAccessibleTexts[] = {
-    {"Text23", "Unused box", "Nothing reads what is typed here"},
+    {"Text23", QT_TRANSLATE_NOOP("Exercise4", "Unused box"), QT_TRANSLATE_NOOP("Exercise4", "Nothing reads what is typed here")},
 };
 
 void setTabOrder(const Controls &controls)

@@ -7,14 +7,13 @@
 #include "shell/trimspaces.h"
 
 #include <QEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace k04d {
 
 namespace {
-
-const QString kRestart = QStringLiteral("&Restart");
 
 // The text in front of a control: the design line before it.
 QString textInFront(std::span<const ControlSpec> design, const QString &name)
@@ -56,16 +55,17 @@ void GapTextWindow::nameBoxes()
 {
     const int count = gapCount();
     for (int i = 0; i < count; ++i) {
-        m_gaps[i]->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(i + 1).arg(count));
-        m_gaps[i]->setAccessibleDescription(
-            QStringLiteral("After: ") + textInFront(m_content.design, m_gaps[i]->objectName()));
+        m_gaps[i]->setAccessibleName(QCoreApplication::translate("GapTextWindow", "Gap %1 of %2").arg(i + 1).arg(count));
+        m_gaps[i]->setAccessibleDescription(QCoreApplication::translate("GapTextWindow", "After: %1")
+                                                .arg(textInFront(m_content.design, m_gaps[i]->objectName())));
         if (const char *word = m_content.gaps[i].wordBox) {
             QWidget *box = controls().widget(QString::fromLatin1(word));
-            box->setAccessibleName(QStringLiteral("Word before gap %1").arg(i + 1));
-            box->setAccessibleDescription(QStringLiteral("Change its end where the answer needs it"));
+            box->setAccessibleName(QCoreApplication::translate("GapTextWindow", "Word before gap %1").arg(i + 1));
+            box->setAccessibleDescription(
+                QCoreApplication::translate("GapTextWindow", "Change its end where the answer needs it"));
         }
     }
-    applyAccessibleTexts(controls(), m_content.accessibleTexts);
+    applyAccessibleTexts(controls(), m_content.accessibleTexts, frame().context);
 }
 
 void GapTextWindow::finishLoad()
@@ -116,7 +116,7 @@ bool GapTextWindow::focusGap(int index)
 
 void GapTextWindow::start()
 {
-    if (startButton()->text() == kRestart) {
+    if (startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart")) {
         for (int i = 0; i < gapCount(); ++i) {
             m_gaps[i]->setEnabled(true);
             m_gaps[i]->clear();
@@ -177,7 +177,7 @@ void GapTextWindow::AcceptAnswer()
     ++m_doneCount;
     if (m_doneCount == gapCount()) {
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
-        startButton()->setText(kRestart);
+        startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
         // Start takes the focus before Next is disabled, so that losing Next's
         // focus does not land on the Char button.
         focusIfPossible(startButton());

@@ -1,5 +1,7 @@
 #include "exercises/pictures/picturecontent.h"
 
+#include <QtGlobal>
+
 namespace k04d::PictureContent {
 
 const std::array<const char *, kSceneCount> Verbs{
@@ -11,17 +13,17 @@ const std::array<const char *, kSceneCount> Places{
 };
 
 const std::array<const char *, kSceneCount> SceneDescriptions{
-    "A bank with the word BANK above its open door. A woman with a handbag and the badge K walks along "
-    "a red arrow through the door into the bank.",
-    "A car seen from the front left. A person with the badge P sits at the steering wheel.",
-    "Inside a library, with the word KÖNYVTÁR in the corner, shelves of books and a desk lamp. A person "
-    "with the badge J sits at a table reading an open book.",
-    "A post office with the word POSTA above its open door. A man with the badge J and a letter in his "
-    "hand hurries along a red arrow towards the door.",
-    "A square with trees, benches and houses, and a signpost with the word TÉR. A man with the badge S "
-    "stands in the middle holding a bunch of flowers.",
-    "A room with a curtained window, a wardrobe and a cabinet with a set on it. A person leans back in a "
-    "rocking chair.",
+    QT_TRANSLATE_NOOP("Exercise3", "A bank with the word BANK above its open door. A woman with a handbag and the badge K walks along "
+                                   "a red arrow through the door into the bank."),
+    QT_TRANSLATE_NOOP("Exercise3", "A car seen from the front left. A person with the badge P sits at the steering wheel."),
+    QT_TRANSLATE_NOOP("Exercise3", "Inside a library, with the word KÖNYVTÁR in the corner, shelves of books and a desk lamp. A person "
+                                   "with the badge J sits at a table reading an open book."),
+    QT_TRANSLATE_NOOP("Exercise3", "A post office with the word POSTA above its open door. A man with the badge J and a letter in his "
+                                   "hand hurries along a red arrow towards the door."),
+    QT_TRANSLATE_NOOP("Exercise3", "A square with trees, benches and houses, and a signpost with the word TÉR. A man with the badge S "
+                                   "stands in the middle holding a bunch of flowers."),
+    QT_TRANSLATE_NOOP("Exercise3", "A room with a curtained window, a wardrobe and a cabinet with a set on it. A person leans back in a "
+                                   "rocking chair."),
 };
 
 const std::array<const char *, kItemCount> Sentences{

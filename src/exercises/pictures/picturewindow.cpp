@@ -8,6 +8,7 @@
 #include "shell/common.h"
 #include "shell/composedtext.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +21,9 @@ namespace {
 constexpr int kRandomRunDraws = 17;
 constexpr int kLastFirstRunItem = 5;
 
-const QString kRestart = QStringLiteral("&Restart");
-const QString kEndOfExercise = QStringLiteral(
-    "You have reached the end of the exercice. If you want to restart it (with variable persons) "
-    "click the \"Restart\" button.");
+constexpr const char *kEndOfExercise = QT_TRANSLATE_NOOP(
+    "Exercise3", "You have reached the end of the exercice. If you want to restart it (with variable persons) "
+                 "click the \"Restart\" button.");
 
 // The window's own controls; the frame builds the buttons, headings and hint line.
 // clang-format off
@@ -43,7 +43,7 @@ constexpr ControlSpec kDesign[] = {
 
 // The picture has no caption to carry an access key; this key clicks it.
 const QKeySequence kPictureHintKey(Qt::ALT | Qt::Key_P);
-const QString kNoPicture = QStringLiteral("No picture yet.");
+constexpr const char *kNoPicture = QT_TRANSLATE_NOOP("Exercise3", "No picture yet.");
 
 bool validItem(int item)
 {
@@ -63,15 +63,16 @@ PictureWindow::PictureWindow()
     for (int scene = 0; scene < PictureContent::kSceneCount; ++scene) {
         ImageBox *store = controls().image(QStringLiteral("Image2"), scene);
         store->setPicture(picture(QString::fromLatin1(PictureContent::sceneResource(scene))));
-        store->setAccessibleDescription(QString::fromUtf8(PictureContent::SceneDescriptions[at(scene)]));
+        store->setAccessibleDescription(QCoreApplication::translate("Exercise3", PictureContent::SceneDescriptions[at(scene)]));
     }
-    image1()->setAccessibleName(QStringLiteral("Picture"));
-    image1()->setAccessibleDescription(kNoPicture);
+    image1()->setAccessibleName(QCoreApplication::translate("Exercise3", "Picture"));
+    image1()->setAccessibleDescription(QCoreApplication::translate("Exercise3", kNoPicture));
     image1()->setClickKey(kPictureHintKey);
 
     QLineEdit *box = answerBox();
-    box->setAccessibleName(QStringLiteral("Answer"));
-    box->setAccessibleDescription(QStringLiteral("The sentence about the picture, for the person beside it"));
+    box->setAccessibleName(QCoreApplication::translate("Exercise3", "Answer"));
+    box->setAccessibleDescription(
+        QCoreApplication::translate("Exercise3", "The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
     translateKeysIn(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
@@ -103,7 +104,7 @@ QLabel *PictureWindow::label1() const { return controls().label(QStringLiteral("
 
 bool PictureWindow::inRandomRun() const
 {
-    return startButton()->text() == kRestart;
+    return startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart");
 }
 
 void PictureWindow::startClicked()
@@ -175,8 +176,8 @@ void PictureWindow::AcceptAnswer()
         nextButton()->setEnabled(false);
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
-        message(kEndOfExercise, MessageIcon::Exclamation);
-        startButton()->setText(kRestart);
+        message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
+        startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
         clearItem();
         solutionButton()->setEnabled(false);
         nextButton()->setEnabled(false);
@@ -195,13 +196,13 @@ void PictureWindow::DrawItem()
         focusIfPossible(answerBox());
         return;
     }
-    message(kEndOfExercise, MessageIcon::Critical);
+    message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Critical);
     nextButton()->setEnabled(false);
     startButton()->setEnabled(true);
     focusIfPossible(startButton());
     Common::PictureCount = 0;
     FillSentences();
-    startButton()->setText(kRestart);
+    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
     clearItem();
 }
 
@@ -217,14 +218,15 @@ void PictureWindow::showScene(int scene, const QString &person)
 {
     ImageBox *store = controls().image(QStringLiteral("Image2"), scene);
     image1()->setPicture(store->picture());
-    image1()->setAccessibleDescription(store->accessibleDescription() + QStringLiteral(" Person: ") + person);
+    image1()->setAccessibleDescription(
+        QCoreApplication::translate("Exercise3", "%1 Person: %2").arg(store->accessibleDescription(), person));
     label1()->setText(person);
 }
 
 void PictureWindow::clearItem()
 {
     image1()->setPicture(nullptr);
-    image1()->setAccessibleDescription(kNoPicture);
+    image1()->setAccessibleDescription(QCoreApplication::translate("Exercise3", kNoPicture));
     answerBox()->clear();
     label1()->clear();
 }
@@ -233,7 +235,7 @@ void PictureWindow::pictureClicked()
 {
     const int scene = validItem(Common::PictureItem) ? PictureContent::Items[at(Common::PictureItem)].scene : 0;
     const QString indent(24, QLatin1Char(' '));
-    const QString text = QStringLiteral("The main words to use in the sentence are:") + QStringLiteral("\r\n\r\n")
+    const QString text = QCoreApplication::translate("Exercise3", "The main words to use in the sentence are:") + QStringLiteral("\r\n\r\n")
                          + indent + m_verbs[at(scene)] + QStringLiteral("\r\n") + indent + m_places[at(scene)];
     message(text, MessageIcon::Information);
     focusIfPossible(answerBox());

@@ -19,7 +19,7 @@ constexpr ControlSpec kDesign1a[] = {
     {"Label3", Kind::Label, "", 480, 1560, 8415, 1935, kLogFont, kWhite, kDefault, Border},
     {"Text1", Kind::Edit, "", 2160, 3840, 2895, 615, kBoxFont, kDefault, kDefault, RightAligned},
     {"Text2", Kind::Edit, "", 5040, 3840, 975, 615, kBoxFont, 0x006698CC, kWhite},
-    {"Label5", Kind::Label, " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:",
+    {"Label5", Kind::Label, QT_TRANSLATE_NOOP("Exercise1a", " If you want to practise with an extended variant  of this exercise, click on the \"Plus\" button:"),
      6120, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
 };
 
@@ -28,7 +28,7 @@ constexpr ControlSpec kDesign1b[] = {
     {"Label3", Kind::Label, "", 480, 1440, 8415, 2175, kLogFont, kWhite, kDefault, Border},
     {"Text1", Kind::Edit, "", 1920, 3720, 3135, 495, kBoxFont, kWhite, kDefault, RightAligned},
     {"Text2", Kind::Edit, "", 5040, 3720, 975, 495, kBoxFont, 0x006699CC, kWhite},
-    {"Label5", Kind::Label, " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    {"Label5", Kind::Label, QT_TRANSLATE_NOOP("Exercise1b", " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"),
      6120, 3720, 3015, 1095, kInvitationFont, kInvitationBack, kDefault, Border | Centred},
 };
 // clang-format on
@@ -42,8 +42,8 @@ constexpr AccessibleText kAccessibleTexts[] = {
 // ends its run with the stop icon and leaves Solution on.
 constexpr DrillParticulars k1aParticulars{
     .startTitle = "Pirtok!  ---  4. lecke: 1a",
-    .startMsgWrong = "It's wrong. Try again.",
-    .endText = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.",
+    .startMsgWrong = QT_TRANSLATE_NOOP("Exercise1a", "It's wrong. Try again."),
+    .endText = QT_TRANSLATE_NOOP("Exercise1a", "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button."),
     .endTitle = "Pirtok!  ---  4. lecke: 1a",
     .endIcon = MessageIcon::Critical,
     .solutionAfterRun = true,
