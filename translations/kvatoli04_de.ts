@@ -5,668 +5,669 @@
     <name>AboutWindow</name>
     <message>
         <source>  About Kvatoli!</source>
-        <translation type="unfinished"></translation>
+        <translation>  Über Kvatoli!</translation>
     </message>
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Magyar mint idegen nyelv     Ungarisch als Fremdsprache)</translation>
     </message>
     <message>
         <source>On the basis of the book: Lomberi!  </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Buch: Lomberi!</translation>
     </message>
     <message>
         <source>Programmed by the
 Kvatoli team</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiert vom
+Kvatoli-Team</translation>
     </message>
     <message>
         <source>For more information click here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Informationen hier:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem</translation>
     </message>
     <message>
         <source>A shimmering mosaic between two lines of red lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schimmerndes Mosaik zwischen zwei Zeilen roter Schrift</translation>
     </message>
     <message>
         <source>More about the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr über das Programm</translation>
     </message>
     <message>
         <source>A notepad: shows the long About message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Notizblock: zeigt den ausführlichen Infotext</translation>
     </message>
     <message>
         <source>Emblem, frame 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem, Bild 1</translation>
     </message>
     <message>
         <source>Emblem, frame 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem, Bild 2</translation>
     </message>
     <message>
         <source>Emblem, frame 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem, Bild 3</translation>
     </message>
     <message>
         <source>About Kvatoli!</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kvatoli!</translation>
     </message>
     <message>
         <source>     This program is the first (trial) version of a component of a complex multimedia software package which is being developed at the moment on the basis of its authors&apos; book: Lomberi! (a textbook of Hungarian for foreigners, edited by its publisher).</source>
-        <translation type="unfinished"></translation>
+        <translation>     Dieses Programm ist die erste (Test-)Version eines Teils eines umfassenden Multimedia-Softwarepakets, das zurzeit auf der Grundlage des Buchs seiner Autoren entsteht: Lomberi! (ein Lehrbuch des Ungarischen für Ausländer, herausgegeben von seinem Verlag).</translation>
     </message>
     <message>
         <source>     This program may be copied and passed on freely, unchanged and free of charge, for non-commercial teaching and learning.</source>
-        <translation type="unfinished"></translation>
+        <translation>     Dieses Programm darf unverändert und kostenlos für nichtkommerzielles Lehren und Lernen frei kopiert und weitergegeben werden.</translation>
     </message>
     <message>
         <source>     If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     Wenn Sie eine Anmerkung oder einen Vorschlag haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie mir:  </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1: no language &apos;%2&apos;; choose one of: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Sprache „%2“; wählen Sie eine von: %3.</translation>
     </message>
     <message>
         <source>Exercises in Hungarian for learners of the language: suffixes, the accusative, sentences from pictures and gap texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarischübungen für Lernende: Endungen, Akkusativ, Sätze zu Bildern und Lückentexte.</translation>
     </message>
     <message>
         <source>Shows the program in &lt;language&gt; (%1) instead of the desktop&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Programm in &lt;Sprache&gt; (%1) statt in der Sprache des Desktops.</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>%1: %2 Try --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Siehe --help.</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;; try --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unerwartetes Argument „%2“; siehe --help.</translation>
     </message>
     <message>
         <source>%1: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung.</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>The word to complete; change its end where the answer needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort zum Ergänzen; ändern Sie sein Ende, wo die Antwort es verlangt</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>The ending; Enter checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endung; die Eingabetaste prüft die Antwort</translation>
     </message>
     <message>
         <source>Correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
 </context>
 <context>
     <name>Exercise1a</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click on the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>It&apos;s wrong. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch. Versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>1/a.   Put in the right endings:</source>
-        <translation type="unfinished"></translation>
+        <translation>1/a.   Endungen ergänzen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise1b</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>1/b.   Put in the right endings:</source>
-        <translation type="unfinished"></translation>
+        <translation>1/b.   Endungen ergänzen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise2a</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click on the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>2/a.   Put in the right endings:</source>
-        <translation type="unfinished"></translation>
+        <translation>2/a.   Endungen ergänzen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise2b</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click on the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>2/b. Put in the right endings:</source>
-        <translation type="unfinished"></translation>
+        <translation>2/b. Endungen ergänzen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise2c</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Fassung dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>2/c. Put in the right endings:</source>
-        <translation type="unfinished"></translation>
+        <translation>2/c. Endungen ergänzen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise3</name>
     <message>
         <source>A bank with the word BANK above its open door. A woman with a handbag and the badge K walks along a red arrow through the door into the bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bank mit dem Wort BANK über der offenen Tür. Eine Frau mit Handtasche und dem Schild K geht einem roten Pfeil nach durch die Tür in die Bank.</translation>
     </message>
     <message>
         <source>A car seen from the front left. A person with the badge P sits at the steering wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auto, von vorn links gesehen. Eine Person mit dem Schild P sitzt am Steuer.</translation>
     </message>
     <message>
         <source>Inside a library, with the word KÖNYVTÁR in the corner, shelves of books and a desk lamp. A person with the badge J sits at a table reading an open book.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Bibliothek, mit dem Wort KÖNYVTÁR in der Ecke, Bücherregalen und einer Schreibtischlampe. Eine Person mit dem Schild J sitzt am Tisch und liest ein offenes Buch.</translation>
     </message>
     <message>
         <source>A post office with the word POSTA above its open door. A man with the badge J and a letter in his hand hurries along a red arrow towards the door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Post mit dem Wort POSTA über der offenen Tür. Ein Mann mit dem Schild J und einem Brief in der Hand eilt einem roten Pfeil nach zur Tür.</translation>
     </message>
     <message>
         <source>A square with trees, benches and houses, and a signpost with the word TÉR. A man with the badge S stands in the middle holding a bunch of flowers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Platz mit Bäumen, Bänken und Häusern und einem Wegweiser mit dem Wort TÉR. Ein Mann mit dem Schild S steht in der Mitte und hält einen Blumenstrauß.</translation>
     </message>
     <message>
         <source>A room with a curtained window, a wardrobe and a cabinet with a set on it. A person leans back in a rocking chair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zimmer mit Vorhängen am Fenster, einem Schrank und einer Kommode mit einem Fernseher darauf. Eine Person lehnt sich in einem Schaukelstuhl zurück.</translation>
     </message>
     <message>
         <source>You have reached the end of the exercice. If you want to restart it (with variable persons) click the &quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind am Ende der Übung. Wenn Sie noch einmal beginnen möchten (mit anderen Personen), klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>No picture yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Bild.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>The sentence about the picture, for the person beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Satz zum Bild, mit der Person daneben</translation>
     </message>
     <message>
         <source>%1 Person: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Person: %2</translation>
     </message>
     <message>
         <source>The main words to use in the sentence are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Wörter brauchen Sie im Satz:</translation>
     </message>
     <message>
         <source>3.   Make sentences according to the pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>3.   Bilden Sie Sätze zu den Bildern:</translation>
     </message>
 </context>
 <context>
     <name>Exercise4</name>
     <message>
         <source>Unused box</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutztes Feld</translation>
     </message>
     <message>
         <source>Nothing reads what is typed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Was hier steht, liest das Programm nicht</translation>
     </message>
     <message>
         <source>4. Fill in the gaps:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Lücken ausfüllen:</translation>
     </message>
 </context>
 <context>
     <name>Exercise5</name>
     <message>
         <source>5. Fill in the gaps:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Lücken ausfüllen:</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>This exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Übung</translation>
     </message>
     <message>
         <source>Opens exercise %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet Übung %1</translation>
     </message>
     <message>
         <source>Starts the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die Übung</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Antwort</translation>
     </message>
     <message>
         <source>Back to the main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Hauptmenü</translation>
     </message>
     <message>
         <source>Shows the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Lösung</translation>
     </message>
     <message>
         <source>Shows or hides the keys for the Hungarian letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Tasten für die ungarischen Buchstaben</translation>
     </message>
     <message>
         <source>Starts the extended variant over the whole word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die erweiterte Fassung mit der ganzen Wortliste</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lös&amp;ung</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Schli&amp;eßen</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Übung:</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Char</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen</translation>
     </message>
     <message>
         <source>&amp;Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistent</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Drücken Sie dann die Taste „Enter“. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution. Then click on the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Klicken Sie dann auf „Weiter“ oder drücken Sie die Taste „Enter“. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Drücken Sie dann die Taste „Enter“. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click on the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Klicken Sie dann auf „Weiter“ oder drücken Sie die Taste „Enter“. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>If you want to see the main words to be used in the sentence, click the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die wichtigsten Wörter für den Satz sehen möchten, klicken Sie auf das Bild.</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur tippen, klicken Sie auf „Zeichen“. Klicken Sie noch einmal, um den Hinweis wieder auszublenden.</translation>
     </message>
 </context>
 <context>
     <name>GapTextWindow</name>
     <message>
         <source>Gap %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke %1 von %2</translation>
     </message>
     <message>
         <source>After: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach: %1</translation>
     </message>
     <message>
         <source>Word before gap %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort vor Lücke %1</translation>
     </message>
     <message>
         <source>Change its end where the answer needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie sein Ende, wo die Antwort es verlangt</translation>
     </message>
 </context>
 <context>
     <name>Handbook</name>
     <message>
         <source>apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostroph</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>grave accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravis</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>umgekehrter Schrägstrich</translation>
     </message>
     <message>
         <source>left bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>eckige Klammer auf</translation>
     </message>
     <message>
         <source>hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindestrich</translation>
     </message>
     <message>
         <source>digit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer Null</translation>
     </message>
     <message>
         <source>right bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>eckige Klammer zu</translation>
     </message>
     <message>
         <source>equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichheitszeichen</translation>
     </message>
     <message>
         <source>double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anführungszeichen</translation>
     </message>
     <message>
         <source>colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelpunkt</translation>
     </message>
     <message>
         <source>tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilde</translation>
     </message>
     <message>
         <source>vertical bar</source>
-        <translation type="unfinished"></translation>
+        <translation>senkrechter Strich</translation>
     </message>
     <message>
         <source>left brace</source>
-        <translation type="unfinished"></translation>
+        <translation>geschweifte Klammer auf</translation>
     </message>
     <message>
         <source>underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrich</translation>
     </message>
     <message>
         <source>right parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>runde Klammer zu</translation>
     </message>
     <message>
         <source>right brace</source>
-        <translation type="unfinished"></translation>
+        <translation>geschweifte Klammer zu</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluszeichen</translation>
     </message>
     <message>
         <source>slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrägstrich</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>unverändert</translation>
     </message>
     <message>
         <source>Question box</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragefeld</translation>
     </message>
     <message>
         <source>Answer box</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortfeld</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Kvatoli 04: handbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvatoli 04: Handbuch</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>The page shown before</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorige Seite</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>The page shown after</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächste Seite</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>The list of pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Seiten</translation>
     </message>
     <message>
         <source>Handbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Übung und klicken Sie auf das Bild</translation>
     </message>
     <message>
         <source>Put in the correct suffixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen ergänzen.</translation>
     </message>
     <message>
         <source>(Adverbs of place: Hova? -ba, -be)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ortsangaben: Hova? -ba, -be)</translation>
     </message>
     <message>
         <source>(Adverbs of place: Hova? -ra, -re)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ortsangaben: Hova? -ra, -re)</translation>
     </message>
     <message>
         <source>(The accusative  of nouns)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Akkusativ der Nomen)</translation>
     </message>
     <message>
         <source>(The accusative  of numerals)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Akkusativ der Zahlwörter)</translation>
     </message>
     <message>
         <source>(The accusative  of adjectives)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Akkusativ der Adjektive)</translation>
     </message>
     <message>
         <source>Make sentences according to the pictures in written or/and oral form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden Sie Sätze zu den Bildern, schriftlich oder mündlich.</translation>
     </message>
     <message>
         <source>(Adverbs of place: Hol? Hova?)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ortsangaben: Hol? Hova?)</translation>
     </message>
     <message>
         <source>Fill in the gaps.     </source>
-        <translation type="unfinished"></translation>
+        <translation>Lücken ausfüllen.</translation>
     </message>
     <message>
         <source>(Accusative: adjectives and numerals)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Akkusativ: Adjektive und Zahlwörter)</translation>
     </message>
     <message>
         <source>(Acc.: nouns, adjectives and numerals)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Akk.: Nomen, Adjektive und Zahlwörter)</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exercise 1a: put in the correct suffixes; adverbs of place, -ba, -be</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 1a: Endungen ergänzen; Ortsangaben, -ba, -be</translation>
     </message>
     <message>
         <source>Exercise 1b: put in the correct suffixes; adverbs of place, -ra, -re</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 1b: Endungen ergänzen; Ortsangaben, -ra, -re</translation>
     </message>
     <message>
         <source>Exercise 2a: put in the correct suffixes; the accusative of nouns</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 2a: Endungen ergänzen; Akkusativ der Nomen</translation>
     </message>
     <message>
         <source>Exercise 2b: put in the correct suffixes; the accusative of numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 2b: Endungen ergänzen; Akkusativ der Zahlwörter</translation>
     </message>
     <message>
         <source>Exercise 2c: put in the correct suffixes; the accusative of adjectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 2c: Endungen ergänzen; Akkusativ der Adjektive</translation>
     </message>
     <message>
         <source>Exercise 3: make sentences according to the pictures; adverbs of place</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 3: Sätze zu den Bildern bilden; Ortsangaben</translation>
     </message>
     <message>
         <source>Exercise 4: fill in the gaps; accusative of adjectives and numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 4: Lücken ausfüllen; Akkusativ der Adjektive und Zahlwörter</translation>
     </message>
     <message>
         <source>Exercise 5: fill in the gaps; accusative of nouns, adjectives and numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung 5: Lücken ausfüllen; Akkusativ der Nomen, Adjektive und Zahlwörter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;How to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung ...</translation>
     </message>
     <message>
         <source>     How to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>     Anleitung ...</translation>
     </message>
     <message>
         <source>Select the exercise you want to work with by clicking on its number. (All of them correspond to those in the part D of  &quot;Lomberi!&quot;.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Übung, indem Sie auf ihre Nummer klicken. (Alle Übungen entsprechen denen in Teil D von „Lomberi!“.)</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
     </message>
     <message>
         <source>Attention to capital letters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie auf die Großbuchstaben!</translation>
     </message>
     <message>
         <source>This exercise has been accomplished. If you want to restart it, click on the &quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese Übung geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>Do not forget to use a full stop at the end of the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen Sie den Punkt am Satzende nicht.</translation>
     </message>
     <message>
         <source>The correct solution is: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Lösung ist: </translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@ constexpr int kItemCount = 17;
 extern const std::array<const char *, kSceneCount> Verbs;
 extern const std::array<const char *, kSceneCount> Places;
 
-// By scene: what the drawing shows, in words, for those who cannot see it.
-// What each scene shows, for a screen reader: English, translated in the "Exercise3" context.
+// By scene: what the drawing shows, in words, for those who cannot see it;
+// English, translated in the "Exercise3" context.
 extern const std::array<const char *, kSceneCount> SceneDescriptions;
 
 // By item: the model sentence, short (no pronoun for én and te) and with the pronoun.

@@ -1,0 +1,472 @@
+// The program in the learner's language: the translation files complete and in
+// step with the code; with a pseudo-translation made from the code at build
+// time, every English text a learner meets comes translated and no Hungarian
+// content does; access keys stay apart in every language; the language comes
+// from the learner's locale; F1 opens the handbook page in the language on screen.
+#include "exercises/accusative/content.h"
+#include "exercises/gap_texts/gaptext.h"
+#include "exercises/pictures/picturecontent.h"
+#include "exercises/place_adverbs/content.h"
+#include "platform/imagebox.h"
+#include "platform/panel3d.h"
+#include "shell/common.h"
+#include "shell/handbook.h"
+#include "shell/helpwindow.h"
+#include "shell/language.h"
+#include "support/everywindow.h"
+#include "support/program.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+
+using namespace k04d;
+using namespace k04d::test;
+
+namespace {
+
+const QString kOpen = QStringLiteral("⟦");
+const QString kClose = QStringLiteral("⟧");
+
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "", "unfinished", "obsolete", "vanished"
+};
+
+QList<TsMessage> readTs(const QString &path)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = TsMessage{context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(K04D_TS_DIR "/kvatoli04_%1.ts").arg(language);
+}
+
+QSet<QString> keysOf(const QList<TsMessage> &messages)
+{
+    QSet<QString> keys;
+    for (const TsMessage &message : messages)
+        keys.insert(message.context + QLatin1Char('|') + message.source);
+    return keys;
+}
+
+QString translationIn(const QString &language, const char *context, const char *source)
+{
+    for (const TsMessage &message : readTs(tsPath(language)))
+        if (message.context == QLatin1String(context) && message.source == QString::fromUtf8(source))
+            return message.translation;
+    return QString();
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression pattern(QStringLiteral("%\\d"));
+    for (const auto &match : pattern.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+QStringList words(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList found;
+    for (const auto &match : pattern.globalMatch(text))
+        found.append(match.captured().toLower());
+    return found;
+}
+
+// The Hungarian content of the program, from its own tables: no English word among them.
+QStringList hungarianContent()
+{
+    QStringList texts{Common::Title};
+    for (auto items : {place_adverbs::kIntoItems, place_adverbs::kOntoItems, accusative::kNounItems,
+                       accusative::kNumeralItems, accusative::kAdjectiveItems})
+        for (const DrillItem &item : items)
+            texts << QString::fromUtf8(item.question) << QString::fromUtf8(item.answer);
+    for (int i = 0; i < PictureContent::kSceneCount; ++i)
+        texts << QString::fromUtf8(PictureContent::Verbs[i]) << QString::fromUtf8(PictureContent::Places[i]);
+    for (int i = 0; i < PictureContent::kItemCount; ++i)
+        texts << QString::fromUtf8(PictureContent::Sentences[i])
+              << QString::fromUtf8(PictureContent::SentencesWithPronoun[i])
+              << QString::fromUtf8(PictureContent::Items[i].person);
+    for (const GapTextContent *content : {&exercise4Content(), &exercise5Content()}) {
+        for (const ControlSpec &line : content->design)
+            if (line.kind == Kind::Edit)
+                texts << QString::fromUtf8(line.caption);
+        for (const GapSpec &gap : content->gaps)
+            texts << QString::fromUtf8(gap.solution) << QString::fromUtf8(gap.other ? gap.other : "");
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Words of the English texts the code marks for translation that are no
+// Hungarian word of the content: seen outside the markers, a text was missed.
+QSet<QString> englishWords()
+{
+    QSet<QString> english;
+    for (const TsMessage &message : readTs(QStringLiteral(K04D_PSEUDO_SOURCES)))
+        for (const QString &word : words(message.source))
+            english.insert(word);
+    QString content = hungarianContent().join(QLatin1Char(' '));
+    // Names in the English texts: the program's, the book's and the lesson's.
+    content += QStringLiteral(" Kvatoli KVATOLI Lomberi lecke");
+    for (const QString &word : words(content))
+        english.remove(word);
+    return english;
+}
+
+// Every text of a window a learner can see or a screen reader can say.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        texts << control->accessibleName() << control->accessibleDescription();
+        if (!control->isVisibleTo(window))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            texts << button->text();
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            texts << label->text();
+        else if (auto *panel = qobject_cast<Panel3D *>(control))
+            texts << panel->caption();
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        for (QAction *menu : main->menuBar()->actions()) {
+            texts << menu->text();
+            if (menu->menu())
+                for (QAction *item : menu->menu()->actions())
+                    texts << item->text();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QString outsideMarkers(QString text)
+{
+    // Innermost first: a translated text may hold another (an argument).
+    static const QRegularExpression marked(QStringLiteral("⟦[^⟦⟧]*⟧"));
+    while (text.contains(marked))
+        text.remove(marked);
+    return text;
+}
+
+// The texts of the boxes: Hungarian content, never translated.
+QStringList boxTexts(QWidget *window)
+{
+    QStringList texts;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        texts << box->text();
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        texts << box->toPlainText();
+    return texts;
+}
+
+// What a learner does in a window to see its messages.
+void provokeMessages(QWidget *window)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (main) {
+        for (QAction *menu : main->menuBar()->actions())
+            if (menu->menu())
+                for (QAction *item : menu->menu()->actions())
+                    if (item->objectName().compare(QLatin1String("mnuHow"), Qt::CaseInsensitive) == 0)
+                        item->trigger();
+    }
+    if (auto *notepad = window->findChild<ImageBox *>(QStringLiteral("Image2")); notepad && window->objectName() == QLatin1String("sobre"))
+        click(notepad);
+    if (!window->objectName().startsWith(QLatin1String("k04d")))
+        return;
+    click(button(window, QStringLiteral("Command1"))); // Start
+    if (auto *answer = window->findChild<QLineEdit *>(QStringLiteral("Text2")); answer && answer->isEnabled()) {
+        answer->setFocus();
+        type(answer, QStringLiteral("qq"));
+        pressEnter(answer);
+    }
+    if (auto *picture = window->findChild<ImageBox *>(QStringLiteral("Image1")))
+        click(picture);
+    for (const char *solution : {"Command15", "Command14"})
+        if (auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(solution)); b && b->isEnabled()
+                                                                                          && b->isVisibleTo(window))
+            click(b);
+}
+
+// The access keys of a window's buttons and menus, by control.
+QHash<QString, QChar> accessKeys(QWidget *window)
+{
+    QHash<QString, QChar> keys;
+    const auto keyOf = [](const QString &text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (!button->objectName().isEmpty() && !keyOf(button->text()).isNull())
+            keys.insert(button->objectName(), keyOf(button->text()));
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        for (QAction *menu : main->menuBar()->actions())
+            if (menu->menu() && !keyOf(menu->text()).isNull())
+                keys.insert(menu->menu()->objectName(), keyOf(menu->text()));
+    return keys;
+}
+
+QString pageTitle(const QString &file)
+{
+    QFile page(file);
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    return title.match(QString::fromUtf8(page.readAll())).captured(1);
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        resetProgram();
+        useLanguage(QLocale(QLocale::English));
+    }
+
+    void filesCompleteAndInStep_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Hungarian") << QStringLiteral("hu");
+    }
+
+    void filesCompleteAndInStep()
+    {
+        QFETCH(QString, language);
+        const QList<TsMessage> messages = readTs(tsPath(language));
+        for (const TsMessage &message : messages) {
+            const QString where = message.context + QStringLiteral(": ") + message.source;
+            QVERIFY2(message.type.isEmpty(), qPrintable(message.type + QStringLiteral(" — ") + where));
+            QVERIFY2(!message.translation.isEmpty(), qPrintable(where));
+            QCOMPARE(placeholders(message.translation), placeholders(message.source));
+            QCOMPARE(message.translation.contains(QLatin1Char('&')), message.source.contains(QLatin1Char('&')));
+        }
+        const QSet<QString> inCode = keysOf(readTs(QStringLiteral(K04D_PSEUDO_SOURCES)));
+        QVERIFY(!inCode.isEmpty());
+        QCOMPARE(keysOf(messages), inCode);
+    }
+
+    void englishHasNoTranslations()
+    {
+        QCOMPARE(readTs(tsPath(QStringLiteral("en"))).size(), 0);
+    }
+
+    void hungarianContentNeverMarked()
+    {
+        Common::InitMessages();
+        const QList<TsMessage> marked = readTs(QStringLiteral(K04D_PSEUDO_SOURCES));
+        for (const QString &content : hungarianContent())
+            for (const TsMessage &message : marked)
+                QVERIFY2(message.source != content, qPrintable(content));
+    }
+
+    void everyTextOnScreenTranslated_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &row : everyWindow())
+            QTest::newRow(qPrintable(row)) << row;
+    }
+
+    void everyTextOnScreenTranslated()
+    {
+        QFETCH(QString, window);
+        Common::InitMessages();
+        const QSet<QString> english = englishWords();
+        QVERIFY(english.contains(QStringLiteral("click")));
+        QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
+        MessageLog log;
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown);
+        provokeMessages(shown);
+        QStringList texts = textsOf(shown);
+        for (const MessageRecord &message : log.messages)
+            texts << message.text << message.title;
+        QVERIFY(!texts.isEmpty());
+        for (const QString &text : texts) {
+            QStringList missed;
+            for (const QString &word : words(outsideMarkers(text)))
+                if (english.contains(word))
+                    missed << word;
+            QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("untranslated: \"%1\" in \"%2\"")
+                                                      .arg(missed.join(QLatin1Char(' ')), text)));
+        }
+        // The boxes and the window caption hold Hungarian content.
+        for (const QString &text : boxTexts(shown))
+            QVERIFY2(!text.contains(kOpen), qPrintable(text));
+        if (shown->objectName() == QLatin1String("alap") || shown->objectName().startsWith(QLatin1String("k04d")))
+            QVERIFY2(!shown->windowTitle().contains(kOpen), qPrintable(shown->windowTitle()));
+    }
+
+    void hungarianCaptionsStay_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1a: -ba -be") << "k04d1a" << "Label1";
+        QTest::newRow("1b: -ra -re") << "k04d1b" << "Label1";
+        QTest::newRow("2a: Mit?") << "k04d2a" << "Label5";
+        QTest::newRow("2b: Hányat?") << "k04d2b" << "Label5";
+        QTest::newRow("2c: Milyet?") << "k04d2c" << "Label5";
+        QTest::newRow("2b: endings") << "k04d2b" << "Label1";
+        QTest::newRow("3: hint line") << "k04d3" << "Label6";
+        QTest::newRow("4: hint line") << "k04d4" << "Label3";
+        QTest::newRow("about: the name") << "about" << "SSPanel2";
+    }
+
+    void hungarianCaptionsStay()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        const auto captionOf = [&name](QWidget *shown) {
+            QWidget *caption = control<QWidget>(shown, name);
+            if (auto *label = qobject_cast<QLabel *>(caption))
+                return label->text();
+            return qobject_cast<Panel3D *>(caption) ? qobject_cast<Panel3D *>(caption)->caption() : QString();
+        };
+        const QString english = captionOf(openWindow(window));
+        QVERIFY(!english.isEmpty());
+        resetProgram();
+        QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
+        QCOMPARE(captionOf(openWindow(window)), english);
+    }
+
+    void accessKeysApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char *language : {"de", "hu"})
+            for (const QString &row : everyWindow())
+                if (row != QLatin1String("hatter") && row != QLatin1String("splash"))
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), row)))
+                        << QString::fromLatin1(language) << row;
+    }
+
+    void accessKeysApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const QHash<QString, QChar> english = accessKeys(openWindow(window));
+        resetProgram();
+        useLanguage(QLocale(language));
+        QCOMPARE(currentLanguage(), language);
+        const QHash<QString, QChar> translated = accessKeys(openWindow(window));
+        QCOMPARE(QSet<QString>(translated.keyBegin(), translated.keyEnd()),
+                 QSet<QString>(english.keyBegin(), english.keyEnd()));
+        // Where two controls have different keys in English, they keep different keys.
+        for (auto a = english.cbegin(); a != english.cend(); ++a)
+            for (auto b = english.cbegin(); b != english.cend(); ++b)
+                if (a.key() < b.key() && a.value() != b.value())
+                    QVERIFY2(translated[a.key()] != translated[b.key()],
+                             qPrintable(QStringLiteral("%1 and %2 share %3").arg(a.key(), b.key(), translated[a.key()])));
+    }
+
+    void languageFromLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de_DE" << "de";
+        QTest::newRow("Austrian German") << "de_AT" << "de";
+        QTest::newRow("Hungarian") << "hu_HU" << "hu";
+        QTest::newRow("English") << "en_GB" << "en";
+        QTest::newRow("French: no translation, English") << "fr_FR" << "en";
+    }
+
+    void languageFromLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        useLanguage(QLocale(locale));
+        QCOMPARE(currentLanguage(), language);
+        QWidget *window = openExercise(Exercise::E1a);
+        QVERIFY(window);
+        const QString close = language == QLatin1String("en") ? QStringLiteral("Clos&e")
+                                                              : translationIn(language, "ExerciseWindow", "Clos&e");
+        QCOMPARE(button(window, QStringLiteral("Command3"))->text(), close);
+        // The Hungarian exercise text never changes.
+        QCOMPARE(window->windowTitle(), QStringLiteral("  Kvatoli!  ---  4. lecke: 1/a"));
+    }
+
+    void f1OpensHandbookInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char *language : {"en", "de", "hu"})
+            for (const char *window : {"alap", "hatter", "k04d1a", "k04d3", "k04d5", "about"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(window))))
+                    << QString::fromLatin1(language) << QString::fromLatin1(window);
+    }
+
+    void f1OpensHandbookInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        useLanguage(QLocale(language));
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown);
+        QTest::keyClick(shown, Qt::Key_F1);
+        HelpWindow *help = helpWindow();
+        QVERIFY(help && help->isVisible());
+        const QString page = handbookPageFor(window == QLatin1String("about") ? QStringLiteral("sobre") : window);
+        QCOMPARE(help->currentPage(), page);
+        const QString translated = QStringLiteral(":/resources/help/%1/%2").arg(language, page);
+        const QString expected = QFile::exists(translated) && language != QLatin1String("en")
+                                     ? translated
+                                     : QStringLiteral(":/resources/help/") + page;
+        QCOMPARE(handbookFile(page, language), expected);
+        auto *browser = control<QTextBrowser>(help, QStringLiteral("handbook"));
+        QCOMPARE(browser->documentTitle(), pageTitle(expected));
+        QCOMPARE(help->windowTitle(),
+                 language == QLatin1String("en") ? QStringLiteral("Kvatoli 04: handbook")
+                                                 : translationIn(language, "HelpWindow", "Kvatoli 04: handbook"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
