@@ -1,13 +1,21 @@
 // Nothing a learner can see or click is cut by a window's edge: every shown
-// control lies inside its window's area, in every window, the hint line shown.
+// control lies inside its window's area, in every window, the hint line shown;
+// every caption fits its control. In English and in every translation.
+#include "platform/panel3d.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
+#include "shell/language.h"
 #include "shell/windows.h"
+#include "support/everywindow.h"
 #include "support/program.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QtMath>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace k04d;
 using namespace k04d::test;
@@ -35,6 +43,66 @@ QStringList cutControls(QWidget *window)
     return cut;
 }
 
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The shown captions that need more room than their control gives: a button's
+// caption on one line, a label's wrapped in its width, a panel's on one line.
+QStringList overflowingCaptions(QWidget *window)
+{
+    QStringList overflowing;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window) || control->objectName().isEmpty())
+            continue;
+        const QRect room = control->contentsRect();
+        QString caption;
+        int needed = 0;
+        if (auto *button = qobject_cast<QPushButton *>(control); button && !button->text().isEmpty()) {
+            caption = button->text();
+            needed = button->fontMetrics().horizontalAdvance(withoutAccessKey(caption)) + 4;
+            if (needed > room.width())
+                overflowing << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(control->objectName(), caption)
+                                   .arg(needed).arg(room.width());
+        } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(label->font());
+            document.setPlainText(label->text());
+            document.setTextWidth(room.width());
+            needed = qCeil(document.size().height());
+            if (needed > room.height())
+                overflowing << QStringLiteral("%1 \"%2\" needs %3 of %4 px high").arg(control->objectName(), label->text())
+                                   .arg(needed).arg(room.height());
+        } else if (auto *panel = qobject_cast<Panel3D *>(control); panel && !panel->caption().isEmpty()) {
+            needed = panel->fontMetrics().horizontalAdvance(panel->caption());
+            if (needed > room.width())
+                overflowing << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(control->objectName(), panel->caption())
+                                   .arg(needed).arg(room.width());
+        }
+    }
+    return overflowing;
+}
+
+QHash<QString, double> labelSizes(QWidget *window)
+{
+    QHash<QString, double> sizes;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (!label->objectName().isEmpty())
+            sizes.insert(label->objectName(), label->font().pointSizeF());
+    return sizes;
+}
+
+void addLanguageRows(const QStringList &rows)
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("row");
+    for (const QString &language : availableLanguages())
+        for (const QString &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, row))) << language << row;
+}
+
 } // namespace
 
 class TestWindowEdges : public QObject
@@ -42,31 +110,59 @@ class TestWindowEdges : public QObject
     Q_OBJECT
 private slots:
     void init() { resetProgram(); }
+    void cleanup() { useLanguage(QLocale(QLocale::English)); }
 
     void exerciseWindows_data()
     {
-        QTest::addColumn<Exercise>("exercise");
-        const char *names[] = {"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
-        for (Exercise exercise : kAllExercises)
-            QTest::newRow(names[static_cast<int>(exercise)]) << exercise;
+        addLanguageRows({"1a", "1b", "2a", "2b", "2c", "3", "4", "5"});
     }
 
     void exerciseWindows()
     {
-        QFETCH(Exercise, exercise);
-        QWidget *window = openExercise(exercise);
+        QFETCH(QString, language);
+        QFETCH(QString, row);
+        useLanguage(QLocale(language));
+        const QStringList names{"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
+        QWidget *window = openExercise(static_cast<Exercise>(names.indexOf(row)));
         QVERIFY(window);
         click(button(window, QStringLiteral("Command13"))); // Char shows the hint line
         QCOMPARE(cutControls(window), QStringList());
     }
 
+    void mainMenuAndAbout_data() { addLanguageRows({"menu and About"}); }
+
     void mainMenuAndAbout()
     {
+        QFETCH(QString, language);
+        useLanguage(QLocale(language));
         QWidget *menu = openMainMenu();
         QCOMPARE(cutControls(menu), QStringList());
         Common::AboutSeen = 1;
         QWidget *about = showAboutBox();
         QCOMPARE(cutControls(about), QStringList());
+    }
+
+    void captionsFit_data() { addLanguageRows(everyWindow()); }
+
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, row);
+        const QHash<QString, double> englishSizes = labelSizes(openWindow(row));
+        resetProgram();
+        useLanguage(QLocale(language));
+        QWidget *window = openWindow(row);
+        QVERIFY(window);
+        if (QPushButton *charButton = window->findChild<QPushButton *>(QStringLiteral("Command13")))
+            click(charButton); // the hint line too
+        const QStringList overflowing = overflowingCaptions(window);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
+        // A label may shrink its font to fit, but stays easy to read.
+        const QHash<QString, double> sizes = labelSizes(window);
+        for (auto size = sizes.cbegin(); size != sizes.cend(); ++size)
+            QVERIFY2(size.value() >= 0.85 * englishSizes.value(size.key()),
+                     qPrintable(QStringLiteral("%1: %2 pt, in English %3 pt")
+                                    .arg(size.key()).arg(size.value()).arg(englishSizes.value(size.key()))));
     }
 };
 

@@ -544,7 +544,7 @@ Kvatoli-Team</translation>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation>Wählen Sie eine Übung und klicken Sie auf das Bild</translation>
+        <translation>Klicken Sie auf das Bild einer Übung</translation>
     </message>
     <message>
         <source>Put in the correct suffixes.</source>

@@ -544,7 +544,7 @@ Kvatoli csapat</translation>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation>Válassz feladatot, és kattints a képre</translation>
+        <translation>Kattints egy feladat képére</translation>
     </message>
     <message>
         <source>Put in the correct suffixes.</source>
