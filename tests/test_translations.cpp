@@ -75,6 +75,16 @@ QList<TsMessage> readTs(const QString &path)
     return messages;
 }
 
+// The languages besides English; the program finds them among its compiled files.
+QStringList translatedLanguages()
+{
+    QStringList languages = availableLanguages();
+    languages.removeAll(QStringLiteral("en"));
+    if (languages.isEmpty())
+        qFatal("No translation is built into the program");
+    return languages;
+}
+
 QString tsPath(const QString &language)
 {
     return QStringLiteral(K04D_TS_DIR "/kvatoli04_%1.ts").arg(language);
@@ -274,8 +284,8 @@ private slots:
     void filesCompleteAndInStep_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("Hungarian") << QStringLiteral("hu");
+        for (const QString &language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void filesCompleteAndInStep()
@@ -381,11 +391,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char *language : {"de", "hu"})
+        for (const QString &language : translatedLanguages())
             for (const QString &row : everyWindow())
                 if (row != QLatin1String("hatter") && row != QLatin1String("splash"))
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), row)))
-                        << QString::fromLatin1(language) << row;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, row))) << language << row;
     }
 
     void accessKeysApart()
@@ -437,10 +446,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char *language : {"en", "de", "hu"})
+        for (const QString &language : availableLanguages())
             for (const char *window : {"alap", "hatter", "k04d1a", "k04d3", "k04d5", "about"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(window))))
-                    << QString::fromLatin1(language) << QString::fromLatin1(window);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, QLatin1String(window))))
+                    << language << QString::fromLatin1(window);
     }
 
     void f1OpensHandbookInLanguage()
