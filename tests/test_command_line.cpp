@@ -2,6 +2,7 @@
 #include "shell/appinfo.h"
 
 #include <QProcess>
+#include <QTranslator>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,48 @@ private slots:
                                         << "kva32d04: Unknown option 'lesson'. Try --help.";
         QTest::newRow("argument") << QStringList{"4"} << QStringList{} << 1 << ""
                                   << "kva32d04: unexpected argument '4'; try --help.";
+        QTest::newRow("language without translation") << QStringList{"--language=fr"} << QStringList{} << 1 << ""
+                                                      << "kva32d04: no language 'fr'; choose one of: en, de, hu.";
+    }
+
+    // --help in the language asked for, on the command line or by the desktop.
+    void helpInLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("--language=de") << QStringList{"--language=de", "--help"} << QStringList{} << "de";
+        QTest::newRow("-language hu") << QStringList{"-language", "hu", "--help"} << QStringList{} << "hu";
+        QTest::newRow("LANGUAGE=hu") << QStringList{"--help"} << QStringList{"LANGUAGE=hu", "LANG=hu_HU.UTF-8"} << "hu";
+        QTest::newRow("LANG=de_DE") << QStringList{"--help"} << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LANGUAGE=fr:de") << QStringList{"--help"} << QStringList{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"} << "de";
+        QTest::newRow("LANGUAGE=en:de") << QStringList{"--help"} << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("--language=en beats LANG") << QStringList{"--language=en", "--help"}
+                                                  << QStringList{"LANG=de_DE.UTF-8"} << "en";
+    }
+
+    void helpInLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        const char *description = "Exercises in Hungarian for learners of the language: suffixes, the accusative, "
+                                  "sentences from pictures and gap texts.";
+        QString expected = QString::fromUtf8(description);
+        QTranslator translation;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translation.load(QStringLiteral(":/i18n/kvatoli04_%1.qm").arg(language)));
+            expected = translation.translate("CommandLine", description);
+            QVERIFY(!expected.isEmpty() && expected != QString::fromUtf8(description));
+        }
+        QProcess process;
+        process.setProcessEnvironment(cleanEnvironment(environment));
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString help = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(help.contains(expected), qPrintable(help));
+        QVERIFY2(help.contains(QLatin1String("--language")), qPrintable(help));
     }
 
     void endsBeforeAnyWindow()
