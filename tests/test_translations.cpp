@@ -13,6 +13,7 @@
 #include "shell/handbook.h"
 #include "shell/helpwindow.h"
 #include "shell/language.h"
+#include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
 
@@ -233,13 +234,21 @@ void provokeMessages(QWidget *window)
         answer->setFocus();
         type(answer, QStringLiteral("qq"));
         pressEnter(answer);
+        QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(answer, Qt::Key_Delete);
     }
     if (auto *picture = window->findChild<ImageBox *>(QStringLiteral("Image1")))
         click(picture);
-    for (const char *solution : {"Command15", "Command14"})
-        if (auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(solution)); b && b->isEnabled()
-                                                                                          && b->isVisibleTo(window))
-            click(b);
+    // Solution: Command15 in the drills, Command14 in 3, 4 and 5 (in the drills that is Plus).
+    auto *solution = window->findChild<QAbstractButton *>(QStringLiteral("Command15"));
+    if (!solution)
+        solution = window->findChild<QAbstractButton *>(QStringLiteral("Command14"));
+    if (solution && solution->isEnabled())
+        click(solution);
+    // A drill played to its end says so, and Start turns into Restart.
+    const QStringList drills{"k04d1a", "k04d1b", "k04d2a", "k04d2b", "k04d2c"};
+    if (const qsizetype drill = drills.indexOf(window->objectName()); drill >= 0)
+        playToTheEnd(drillCase(static_cast<Exercise>(drill)), window);
 }
 
 // The access keys of a window's buttons and menus, by control.
@@ -337,6 +346,11 @@ private slots:
         QVERIFY(shown);
         provokeMessages(shown);
         QStringList texts = textsOf(shown);
+        // The walk reached the end of a drill's run: Start reads Restart.
+        if (shown->findChild<QPlainTextEdit *>(QStringLiteral("Text3")) || window == QLatin1String("k04d1a")
+            || window == QLatin1String("k04d1b"))
+            QVERIFY2(button(shown, QStringLiteral("Command1"))->text().contains(QLatin1String("Restart")),
+                     qPrintable(button(shown, QStringLiteral("Command1"))->text()));
         for (const MessageRecord &message : log.messages)
             texts << message.text << message.title;
         QVERIFY(!texts.isEmpty());
