@@ -53,6 +53,14 @@ QString keyRow(char16_t key)
     return QStringLiteral("<tr><td><code>%1</code>").arg(QString(QChar(key)).toHtmlEscaped());
 }
 
+QString letterFor(KeyTable table, char16_t key)
+{
+    for (const KeyMapping &mapping : table)
+        if (mapping.key == key)
+            return QString(QChar(mapping.letter));
+    return QString();
+}
+
 std::span<const DrillItem> drillItems(Exercise exercise)
 {
     switch (exercise) {
@@ -232,9 +240,9 @@ private slots:
     {
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("table"); // 0 common, 1 noun question box, 2 short
-        QTest::newRow("common table") << 1 << 0;
-        QTest::newRow("exercise 2a") << 2 << 1;
-        QTest::newRow("word box Három") << 3 << 2;
+        QTest::newRow("common table") << 2 << 0;
+        QTest::newRow("exercise 2a") << 3 << 1;
+        QTest::newRow("word box Három") << 4 << 2;
     }
     void keyTablesListEveryKey()
     {
@@ -312,6 +320,7 @@ private slots:
         QTest::newRow("4, gap 4") << Exercise::E4 << 3 << "t" << "barnát";
         QTest::newRow("5, gap 1") << Exercise::E5 << 0 << "et" << "Kék inget.";
         QTest::newRow("5, gap 3") << Exercise::E5 << 2 << "ban" << "A negyedik taxiban.";
+        QTest::newRow("5, gap 5") << Exercise::E5 << 4 << "t" << "Három zsemlét.";
         QTest::newRow("5, gap 6") << Exercise::E5 << 5 << "at" << "Hármat.";
     }
     void gapExamplesComeFromTheGapTables()
@@ -328,6 +337,34 @@ private slots:
         const QString text = plainText(exercise == Exercise::E4 ? QStringLiteral("ex4.html") : QStringLiteral("ex5.html"));
         QVERIFY(text.contains(QStringLiteral("Gap %1,").arg(gap + 1)));
         QVERIFY(text.contains(shown));
+    }
+
+    // A learner reads the key line, so a page on boxes with a table of their own
+    // must name every key that gives something else there.
+    void ownKeyTablesNameWhatDiffersFromTheKeyLine_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("exercise 2a") << "ex2a.html";
+        QTest::newRow("word box Három") << "ex5.html";
+    }
+    void ownKeyTablesNameWhatDiffersFromTheKeyLine()
+    {
+        QFETCH(QString, page);
+        const QString text = plainText(page);
+        for (const KeyMapping &mapping : kShortKeyTable) {
+            const QString common = letterFor(kTranslateKeyTable, mapping.key);
+            if (common == QChar(mapping.letter))
+                continue;
+            const QString named = QStringLiteral("%1 gives %2").arg(QChar(mapping.key), QChar(mapping.letter));
+            QVERIFY2(text.contains(named), qPrintable(named));
+        }
+        for (const KeyMapping &mapping : kTranslateKeyTable) {
+            // Keys the key line names (small letters) that give no letter here.
+            if (QChar(mapping.letter).isUpper() || !letterFor(kShortKeyTable, mapping.key).isEmpty())
+                continue;
+            const QString kept = QStringLiteral("%1 stays %1").arg(QChar(mapping.key));
+            QVERIFY2(text.contains(kept), qPrintable(kept));
+        }
     }
 
     void keyboardWaysAreNamedInTheHandbook_data()
