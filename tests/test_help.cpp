@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWindow>
 
 using namespace k04d;
 using namespace k04d::test;
@@ -122,6 +124,36 @@ private slots:
         QVERIFY(pressedIn->isVisible());
         QVERIFY(pressedIn->isEnabled());
         QCOMPARE(helpWindowCount(), 1);
+    }
+
+    // Opened beside any window, the help window lies on the screen whole, with
+    // the frame the window manager puts around it.
+    void liesOnTheScreenWithItsFrame_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &row : everyWindow())
+            if (row != QLatin1String("help"))
+                QTest::newRow(qPrintable(row)) << row;
+    }
+    void liesOnTheScreenWithItsFrame()
+    {
+        QFETCH(QString, window);
+        QWidget *pressedIn = openWindow(window);
+        QVERIFY(pressedIn);
+        QTest::keyClick(pressedIn, Qt::Key_F1);
+        HelpWindow *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(!help->windowHandle()->frameMargins().isNull()); // else nothing is checked here
+        const QRect screen = help->screen()->availableGeometry();
+        const QRect frame = help->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                      .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+        // Beside the window, not over it, where the screen has room.
+        const QRect beside = pressedIn->frameGeometry();
+        if (screen.width() - beside.width() >= frame.width())
+            QVERIFY(!frame.intersects(beside));
     }
 
     void helpOutlivesTheSplash()
