@@ -22,6 +22,16 @@ QProcessEnvironment cleanEnvironment(const QStringList &settings)
     return env;
 }
 
+QStringList helpLines()
+{
+    QProcess process;
+    process.setProcessEnvironment(cleanEnvironment({}));
+    process.start(program, {QStringLiteral("--help")});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -39,19 +49,30 @@ private slots:
 
         const QString version = QStringLiteral("%1 %2\n").arg(QString::fromUtf8(k04d::appinfo::name),
                                                               QString::fromUtf8(k04d::appinfo::version));
-        const QString noDisplay = QStringLiteral("kva32d04: no graphical display found");
+        const QString noDisplay = QStringLiteral("kva32d04: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)");
         QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0 << "Usage: " << "";
         QTest::newRow("-h") << QStringList{"-h"} << QStringList{} << 0 << "Usage: " << "";
         QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << version << "";
         QTest::newRow("-v") << QStringList{"-v"} << QStringList{} << 0 << version << "";
-        QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << "" << noDisplay;
         QTest::newRow("empty DISPLAY") << QStringList{} << QStringList{"DISPLAY="} << 1 << "" << noDisplay;
         QTest::newRow("xcb without display") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << ""
                                              << noDisplay;
+        // Every error in one form: the program, what is wrong; what to do.
+        const QString tryHelp = QStringLiteral("; try 'kva32d04 --help'.\n");
         QTest::newRow("unknown option") << QStringList{"--lesson"} << QStringList{} << 1 << ""
-                                        << "kva32d04: Unknown option 'lesson'. Try --help.";
+                                        << "kva32d04: unknown option '--lesson'" + tryHelp;
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList{} << 1 << ""
+                                    << "kva32d04: unknown option '--help-all'" + tryHelp;
+        QTest::newRow("letters run together") << QStringList{"-hv"} << QStringList{} << 1 << ""
+                                              << "kva32d04: unknown option '-hv'" + tryHelp;
         QTest::newRow("argument") << QStringList{"4"} << QStringList{} << 1 << ""
-                                  << "kva32d04: unexpected argument '4'; try --help.";
+                                  << "kva32d04: unexpected argument '4'" + tryHelp;
+        QTest::newRow("argument after --") << QStringList{"--", "-x"} << QStringList{} << 1 << ""
+                                           << "kva32d04: unexpected argument '-x'" + tryHelp;
+        QTest::newRow("value missing") << QStringList{"-platform"} << QStringList{} << 1 << ""
+                                       << "kva32d04: option '-platform' needs a value" + tryHelp;
+        QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << ""
+                                    << noDisplay + "; start it from a desktop session.\n";
     }
 
     void endsBeforeAnyWindow()
@@ -77,6 +98,8 @@ private slots:
             QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
         if (err.isEmpty()) {
             QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
+        } else if (err.endsWith(QLatin1Char('\n'))) {
+            QCOMPARE(stdErr, err);
         } else {
             // One line that says what is wrong.
             QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
@@ -84,18 +107,41 @@ private slots:
         }
     }
 
-    void helpNamesOnlyTheProgramsOptions()
+    // --help names the program's options and the Qt options that work here,
+    // in lines a terminal shows whole and in the form help2man reads.
+    void helpListsTheOptionsThatWork_data()
     {
-        QProcess process;
-        process.setProcessEnvironment(cleanEnvironment({}));
-        process.start(program, {QStringLiteral("--help")});
-        QVERIFY(process.waitForFinished(60000));
-        const QString help = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(help.contains(QLatin1String("Hungarian")), qPrintable(help));
-        QVERIFY(help.contains(QLatin1String("--version")));
-        QVERIFY(help.contains(QLatin1String("--help")));
-        // Qt's own options pass through but stay out of the help.
-        QVERIFY2(!help.contains(QLatin1String("platform")), qPrintable(help));
+        QTest::addColumn<QString>("line");
+        QTest::newRow("usage") << "Usage: kva32d04 [options]";
+        QTest::newRow("options heading") << "Options:";
+        QTest::newRow("--help") << "  -h, --help ";
+        QTest::newRow("--version") << "  -v, --version ";
+        QTest::newRow("Qt options heading") << "Qt options:";
+        QTest::newRow("-platform") << "  -platform NAME ";
+        QTest::newRow("-display") << "  -display DISPLAY ";
+        QTest::newRow("-style") << "  -style STYLE ";
+    }
+
+    void helpListsTheOptionsThatWork()
+    {
+        QFETCH(QString, line);
+        const QStringList lines = helpLines();
+        bool found = false;
+        for (const QString &shown : lines)
+            found = found || shown == line || (line.endsWith(QLatin1Char(' ')) && shown.startsWith(line));
+        QVERIFY2(found, qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    void helpFitsATerminal()
+    {
+        const QStringList lines = helpLines();
+        QVERIFY(lines.size() > 5);
+        QVERIFY2(lines.join(QLatin1Char(' ')).contains(QLatin1String("Hungarian")), qPrintable(lines.join('\n')));
+        for (const QString &line : lines)
+            QVERIFY2(line.size() < 80, qPrintable(line));
+        // Nothing that this program cannot use.
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("qmljsdebugger")));
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("help-all")));
     }
 
     void startsWithAPlatformThatNeedsNoDisplay_data()
@@ -104,6 +150,10 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"};
         QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{};
+        QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << QStringList{};
+        // Qt's other options pass through, shown in --help or not.
+        QTest::newRow("-style") << QStringList{"-style", "Fusion", "-platform", "offscreen"} << QStringList{};
+        QTest::newRow("-session") << QStringList{"-session", "1234", "-platform", "offscreen"} << QStringList{};
     }
 
     void startsWithAPlatformThatNeedsNoDisplay()

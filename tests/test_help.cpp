@@ -14,11 +14,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWindow>
 
 using namespace k04d;
 using namespace k04d::test;
@@ -130,6 +134,33 @@ private slots:
         QVERIFY(pressedIn->isVisible());
         QVERIFY(pressedIn->isEnabled());
         QCOMPARE(helpWindowCount(), 1);
+    }
+
+    // Opened beside any window, the help window lies on the screen whole, with
+    // the frame the window manager puts around it.
+    void liesOnTheScreenWithItsFrame_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &row : everyWindow())
+            if (row != QLatin1String("help"))
+                QTest::newRow(qPrintable(row)) << row;
+    }
+    void liesOnTheScreenWithItsFrame()
+    {
+        QFETCH(QString, window);
+        QWidget *pressedIn = openWindow(window);
+        QVERIFY(pressedIn);
+        QTest::keyClick(pressedIn, Qt::Key_F1);
+        HelpWindow *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(!help->windowHandle()->frameMargins().isNull()); // else nothing is checked here
+        const QRect screen = help->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1024, 768));
+        const QRect frame = help->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                      .arg(frame.height()).arg(screen.width()).arg(screen.height())));
     }
 
     void helpOutlivesTheSplash()
@@ -387,5 +418,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelp)
+// The handbook runs on a screen of 1024×768, the smallest a learner is likely
+// to have, where the help window beside an exercise first has to give way.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    TestHelp test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_help.moc"
