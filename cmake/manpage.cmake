@@ -28,7 +28,8 @@ configure_file(resources/linux/manpage.h2m.in ${K04D_MANPAGE_INCLUDE} @ONLY)
 
 set(K04D_MANPAGE ${CMAKE_CURRENT_BINARY_DIR}/linux/${K04D_EXECUTABLE}.1)
 # The name comes from the file name, not from --version ("Kvatoli 04 1.0"), whose first
-# word is not the command.
+# word is not the command. Build machines have no display: offscreen keeps --help working
+# even if it ever comes after the application object.
 add_custom_command(OUTPUT ${K04D_MANPAGE}.gz
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${K04D_MANPAGE_EPOCH} QT_QPA_PLATFORM=offscreen
           ${HELP2MAN} --no-info --section=1 --name=${K04D_SUMMARY}
