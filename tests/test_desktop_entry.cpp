@@ -213,6 +213,8 @@ private slots:
         QVERIFY2(terms.contains(QStringLiteral("GNU General Public License, version 3 or any later version "
                                                "(GPL-3.0-or-later)")),
                  qPrintable(terms));
+        // It names who made the program, as the handbook's About page says it does.
+        QVERIFY2(terms.contains(QStringLiteral("made by the Kvatoli 04 developers")), qPrintable(terms));
         // The lesson's texts are named apart from the program, with terms of their own.
         QVERIFY2(terms.contains(QStringLiteral("exercise texts")), qPrintable(terms));
         QVERIFY2(!terms.contains(QStringLiteral("This program may be copied")), qPrintable(terms));

@@ -149,7 +149,7 @@ QString AboutWindow::longAboutText(const QString &contact)
     const QString &nl = Common::NewLine;
     // The same terms as LICENSE, README, the metainfo and the package's copyright file.
     const QString terms =
-        tr("This program is free software: you may copy it, pass it on and change it under the terms of "
+        tr("This program was made by the Kvatoli 04 developers. It is free software: you may copy it, pass it on and change it under the terms of "
            "the GNU General Public License, version 3 or any later version (GPL-3.0-or-later); it comes "
            "with no warranty. The same holds for its pictures, which were drawn for it. The exercise texts "
            "are those of lesson 4 of the book Lomberi!, whose authors and publisher keep their rights in "
