@@ -1,6 +1,42 @@
 # The desktop integration: desktop entry, AppStream metainfo and icons, all named by the
 # application id, and the rules that install them beside the executable.
 
+function(k04d_xml_escape out text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The metainfo names web addresses only where the build settings give them.
+set(K04D_METAINFO_URLS "")
+foreach(kind_setting homepage=K04D_WEBSITE_URL bugtracker=K04D_BUGTRACKER_URL)
+  string(REPLACE "=" ";" kind_setting ${kind_setting})
+  list(GET kind_setting 0 kind)
+  list(GET kind_setting 1 setting)
+  if(${setting})
+    k04d_xml_escape(url "${${setting}}")
+    string(APPEND K04D_METAINFO_URLS "  <url type=\"${kind}\">${url}</url>\n")
+  endif()
+endforeach()
+set(K04D_METAINFO_SCREENSHOTS "")
+if(K04D_SCREENSHOT_URL)
+  string(REGEX REPLACE "/+$" "" base "${K04D_SCREENSHOT_URL}")
+  k04d_xml_escape(base "${base}")
+  string(CONCAT K04D_METAINFO_SCREENSHOTS
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The main menu with one picture button per exercise</caption>\n"
+    "      <image>${base}/main-menu.png</image>\n"
+    "    </screenshot>\n"
+    "    <screenshot>\n"
+    "      <caption>Exercise 1a in progress: a word to complete with -ba or -be</caption>\n"
+    "      <image>${base}/exercise.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
+
 set(K04D_DESKTOP_FILE ${CMAKE_CURRENT_BINARY_DIR}/linux/${K04D_APP_ID}.desktop)
 set(K04D_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/linux/${K04D_APP_ID}.metainfo.xml)
 configure_file(resources/linux/app.desktop.in ${K04D_DESKTOP_FILE} @ONLY)

@@ -15,7 +15,7 @@ string(REPLACE ";" " " K04D_ICON_SIZE_LIST "${K04D_ICON_SIZES}")
 
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/check-package ${CMAKE_CURRENT_BINARY_DIR}
-          ${K04D_EXECUTABLE} ${K04D_APP_ID} "${K04D_ICON_SIZE_LIST}")
+          ${K04D_EXECUTABLE} ${K04D_APP_ID} "${K04D_ICON_SIZE_LIST}" ${K04D_PACKAGE_NAME})
 set_tests_properties(package_contents PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 if(K04D_SANITIZE)
   # An instrumented binary is nothing to ship; the normal build checks the package.
@@ -32,3 +32,8 @@ foreach(name test_command_line test_desktop_entry)
     K04D_ICON_SIZES="${K04D_ICON_SIZE_LIST}")
   add_dependencies(${name} ${K04D_EXECUTABLE} icons)
 endforeach()
+target_compile_definitions(test_desktop_entry PRIVATE
+  K04D_LICENSE_FILE="${CMAKE_CURRENT_SOURCE_DIR}/LICENSE"
+  K04D_SCREENSHOT_URL="${K04D_SCREENSHOT_URL}"
+  K04D_WEBSITE_URL="${K04D_WEBSITE_URL}"
+  K04D_BUGTRACKER_URL="${K04D_BUGTRACKER_URL}")

@@ -1,7 +1,10 @@
-// The installed desktop entry, metainfo and icons agree with the program that runs.
+// The installed desktop entry, metainfo and icons agree with the program that runs, and
+// with the build settings and the licence.
+#include "shell/common.h"
 #include "shell/startprogram.h"
 #include "support/program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +60,35 @@ QMultiHash<QString, QString> readMetainfo(const QString &path)
         }
     }
     return xml.hasError() ? QMultiHash<QString, QString>() : values;
+}
+
+// The texts of one element, or of the elements with one attribute value ("component/url@type=homepage"),
+// in the order they stand.
+QStringList readMetainfoAddresses(const QString &path, const QString &element)
+{
+    const QString elementPath = element.section(QLatin1Char('@'), 0, 0);
+    const QString attribute = element.section(QLatin1Char('@'), 1).section(QLatin1Char('='), 0, 0);
+    const QString attributeValue = element.section(QLatin1Char('='), 1);
+    QStringList texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(unreadable)")};
+    QXmlStreamReader xml(&file);
+    QStringList open;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            open << xml.name().toString();
+            if (open.join(QLatin1Char('/')) == elementPath
+                && (attribute.isEmpty() || xml.attributes().value(attribute) == attributeValue))
+                texts << xml.readElementText().trimmed();
+            if (xml.isEndElement())
+                open.removeLast();
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+        }
+    }
+    return texts;
 }
 
 const QString desktopPath = QStringLiteral(K04D_DESKTOP_FILE);
@@ -115,7 +147,78 @@ private slots:
         QCOMPARE(info.value(QStringLiteral("component/metadata_license")), QStringLiteral("CC0-1.0"));
         QCOMPARE(info.value(QStringLiteral("component/project_license")), QStringLiteral("GPL-3.0-or-later"));
         QVERIFY(info.contains(QStringLiteral("component/content_rating@type")));
-        QVERIFY(info.values(QStringLiteral("component/screenshots/screenshot/image")).size() >= 2);
+    }
+
+    // Software centres show the summary on one line beside the name.
+    void metainfoSummaryIsShortWithoutFullStop()
+    {
+        const QString summary = readMetainfo(metainfoPath).value(QStringLiteral("component/summary"));
+        QVERIFY(!summary.isEmpty());
+        QVERIFY2(summary.size() <= 35, qPrintable(summary));
+        QVERIFY2(!summary.endsWith(QLatin1Char('.')), qPrintable(summary));
+    }
+
+    // Only addresses that the build was given: none is made up when a setting is empty.
+    void metainfoAddressesAreTheBuildSettings_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("screenshots") << "component/screenshots/screenshot/image" << QStringLiteral(K04D_SCREENSHOT_URL)
+                                     << QStringList{"main-menu.png", "exercise.png"};
+        QTest::newRow("homepage") << "component/url@type=homepage" << QStringLiteral(K04D_WEBSITE_URL)
+                                  << QStringList{""};
+        QTest::newRow("bug tracker") << "component/url@type=bugtracker" << QStringLiteral(K04D_BUGTRACKER_URL)
+                                     << QStringList{""};
+    }
+
+    void metainfoAddressesAreTheBuildSettings()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, files);
+        const QStringList found = readMetainfoAddresses(metainfoPath, element);
+        if (setting.isEmpty()) {
+            QCOMPARE(found, QStringList());
+            return;
+        }
+        QString base = setting;
+        while (base.endsWith(QLatin1Char('/')) && files != QStringList{""})
+            base.chop(1);
+        QStringList expected;
+        for (const QString &file : files)
+            expected << (file.isEmpty() ? base : base + QLatin1Char('/') + file);
+        QCOMPARE(found, expected);
+    }
+
+    // The About message, LICENSE and the metainfo state the same licence.
+    void aboutMessageStatesTheLicenceOfLicenseFile()
+    {
+        QFile licenseFile(QStringLiteral(K04D_LICENSE_FILE));
+        QVERIFY(licenseFile.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString license = QString::fromUtf8(licenseFile.readAll()).simplified();
+        QVERIFY(license.startsWith(QStringLiteral("GNU GENERAL PUBLIC LICENSE Version 3,")));
+        QCOMPARE(readMetainfo(metainfoPath).value(QStringLiteral("component/project_license")),
+                 QStringLiteral("GPL-3.0-or-later"));
+
+        k04d::test::MessageLog log;
+        k04d::Common::AboutSeen = 1;
+        QWidget *menu = k04d::test::openMainMenu();
+        k04d::test::control<QAction>(menu, QStringLiteral("mnuabout"))->trigger();
+        QWidget *about = k04d::test::visibleWindow(QStringLiteral("sobre"));
+        QVERIFY(about);
+        k04d::test::click(k04d::test::control<QWidget>(about, QStringLiteral("Image2")));
+        QCOMPARE(log.messages.size(), 1);
+        const QString terms = log.last().text.split(QStringLiteral("\r\n")).value(2);
+        QVERIFY2(terms.contains(QStringLiteral("GNU General Public License, version 3 or any later version "
+                                               "(GPL-3.0-or-later)")),
+                 qPrintable(terms));
+        // It names who made the program, as the handbook's About page says it does.
+        QVERIFY2(terms.contains(QStringLiteral("made by the Kvatoli 04 developers")), qPrintable(terms));
+        // The lesson's texts are named apart from the program, with terms of their own.
+        QVERIFY2(terms.contains(QStringLiteral("exercise texts")), qPrintable(terms));
+        QVERIFY2(!terms.contains(QStringLiteral("This program may be copied")), qPrintable(terms));
+        k04d::test::resetProgram();
     }
 
     void iconsAreTheProgramsIcon_data()

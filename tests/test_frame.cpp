@@ -85,7 +85,7 @@ QString afterPressing(Exercise exercise, const QString &name, bool started, bool
     if (byAccessKey) {
         const QKeySequence key = QKeySequence::mnemonic(target->text());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key[0].key()), Qt::AltModifier);
-        QTest::qWait(300); // the button shows itself pressed before it clicks
+        QTest::qWait(300); // anything the click set going runs
     } else {
         click(target);
     }

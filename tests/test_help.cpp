@@ -14,11 +14,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWindow>
 
 using namespace k04d;
 using namespace k04d::test;
@@ -51,6 +55,14 @@ QString keySection(int index)
 QString keyRow(char16_t key)
 {
     return QStringLiteral("<tr><td><code>%1</code>").arg(QString(QChar(key)).toHtmlEscaped());
+}
+
+QString letterFor(KeyTable table, char16_t key)
+{
+    for (const KeyMapping &mapping : table)
+        if (mapping.key == key)
+            return QString(QChar(mapping.letter));
+    return QString();
 }
 
 std::span<const DrillItem> drillItems(Exercise exercise)
@@ -122,6 +134,33 @@ private slots:
         QVERIFY(pressedIn->isVisible());
         QVERIFY(pressedIn->isEnabled());
         QCOMPARE(helpWindowCount(), 1);
+    }
+
+    // Opened beside any window, the help window lies on the screen whole, with
+    // the frame the window manager puts around it.
+    void liesOnTheScreenWithItsFrame_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &row : everyWindow())
+            if (row != QLatin1String("help"))
+                QTest::newRow(qPrintable(row)) << row;
+    }
+    void liesOnTheScreenWithItsFrame()
+    {
+        QFETCH(QString, window);
+        QWidget *pressedIn = openWindow(window);
+        QVERIFY(pressedIn);
+        QTest::keyClick(pressedIn, Qt::Key_F1);
+        HelpWindow *help = helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(!help->windowHandle()->frameMargins().isNull()); // else nothing is checked here
+        const QRect screen = help->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1024, 768));
+        const QRect frame = help->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a screen of %5x%6")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                      .arg(frame.height()).arg(screen.width()).arg(screen.height())));
     }
 
     void helpOutlivesTheSplash()
@@ -232,9 +271,9 @@ private slots:
     {
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("table"); // 0 common, 1 noun question box, 2 short
-        QTest::newRow("common table") << 1 << 0;
-        QTest::newRow("exercise 2a") << 2 << 1;
-        QTest::newRow("word box Három") << 3 << 2;
+        QTest::newRow("common table") << 2 << 0;
+        QTest::newRow("exercise 2a") << 3 << 1;
+        QTest::newRow("word box Három") << 4 << 2;
     }
     void keyTablesListEveryKey()
     {
@@ -312,6 +351,7 @@ private slots:
         QTest::newRow("4, gap 4") << Exercise::E4 << 3 << "t" << "barnát";
         QTest::newRow("5, gap 1") << Exercise::E5 << 0 << "et" << "Kék inget.";
         QTest::newRow("5, gap 3") << Exercise::E5 << 2 << "ban" << "A negyedik taxiban.";
+        QTest::newRow("5, gap 5") << Exercise::E5 << 4 << "t" << "Három zsemlét.";
         QTest::newRow("5, gap 6") << Exercise::E5 << 5 << "at" << "Hármat.";
     }
     void gapExamplesComeFromTheGapTables()
@@ -328,6 +368,34 @@ private slots:
         const QString text = plainText(exercise == Exercise::E4 ? QStringLiteral("ex4.html") : QStringLiteral("ex5.html"));
         QVERIFY(text.contains(QStringLiteral("Gap %1,").arg(gap + 1)));
         QVERIFY(text.contains(shown));
+    }
+
+    // A learner reads the key line, so a page on boxes with a table of their own
+    // must name every key that gives something else there.
+    void ownKeyTablesNameWhatDiffersFromTheKeyLine_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("exercise 2a") << "ex2a.html";
+        QTest::newRow("word box Három") << "ex5.html";
+    }
+    void ownKeyTablesNameWhatDiffersFromTheKeyLine()
+    {
+        QFETCH(QString, page);
+        const QString text = plainText(page);
+        for (const KeyMapping &mapping : kShortKeyTable) {
+            const QString common = letterFor(kTranslateKeyTable, mapping.key);
+            if (common == QChar(mapping.letter))
+                continue;
+            const QString named = QStringLiteral("%1 gives %2").arg(QChar(mapping.key), QChar(mapping.letter));
+            QVERIFY2(text.contains(named), qPrintable(named));
+        }
+        for (const KeyMapping &mapping : kTranslateKeyTable) {
+            // Keys the key line names (small letters) that give no letter here.
+            if (QChar(mapping.letter).isUpper() || !letterFor(kShortKeyTable, mapping.key).isEmpty())
+                continue;
+            const QString kept = QStringLiteral("%1 stays %1").arg(QChar(mapping.key));
+            QVERIFY2(text.contains(kept), qPrintable(kept));
+        }
     }
 
     void keyboardWaysAreNamedInTheHandbook_data()
@@ -350,5 +418,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelp)
+// The handbook runs on a screen of 1024×768, the smallest a learner is likely
+// to have, where the help window beside an exercise first has to give way.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    TestHelp test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_help.moc"

@@ -4,6 +4,7 @@
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/aboutwindow.h"
+#include "shell/appinfo.h"
 #include "shell/common.h"
 #include "shell/startprogram.h"
 #include "shell/windows.h"
@@ -139,11 +140,47 @@ private slots:
         QVERIFY(paragraphs[1].isEmpty() && paragraphs[3].isEmpty());
         QVERIFY(paragraphs[2].startsWith(QStringLiteral("     ")));
         QCOMPARE(paragraphs[4], QStringLiteral("     If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  "));
-        QVERIFY(paragraphs[5].startsWith(QString(49, QLatin1Char(' ')) + QStringLiteral("kvatoli@example.org")));
+        // The contact line: the address this build was given, or where to ask instead.
+        const QString contact = QString::fromUtf8(appinfo::contact);
+        QVERIFY(paragraphs[5].startsWith(QString(49, QLatin1Char(' '))));
+        if (contact.isEmpty())
+            QVERIFY2(paragraphs[5].contains(QStringLiteral("where you got the program")), qPrintable(paragraphs[5]));
+        else
+            QCOMPARE(paragraphs[5].trimmed(), contact);
 
         click(ok);
         QTRY_VERIFY(!visibleWindow(QStringLiteral("sobre")));
         QCOMPARE(Common::AboutSeen, 1);
+    }
+
+    void contactLineGivesTheAddressOrWhereToAsk_data()
+    {
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("e-mail address") << "faults@school.test" << "faults@school.test";
+        QTest::newRow("web page") << "https://school.test/kvatoli04" << "https://school.test/kvatoli04";
+        QTest::newRow("spaces around") << "  faults@school.test " << "faults@school.test";
+        QTest::newRow("no address") << "" << "";
+        QTest::newRow("only spaces") << "   " << "";
+    }
+
+    void contactLineGivesTheAddressOrWhereToAsk()
+    {
+        QFETCH(QString, contact);
+        QFETCH(QString, shown);
+        openMainMenu(); // sets NewLine, as at every start
+        const QStringList paragraphs = AboutWindow::longAboutText(contact).split(QStringLiteral("\r\n"));
+        QCOMPARE(paragraphs.size(), 6);
+        const QString line = paragraphs[5];
+        QCOMPARE(line.left(49), QString(49, QLatin1Char(' ')));
+        QVERIFY(!line.at(49).isSpace());
+        if (!shown.isEmpty()) {
+            QCOMPARE(line.mid(49), shown);
+        } else {
+            // No address at all, invented or empty: the learner reads where to turn instead.
+            QVERIFY2(line.contains(QStringLiteral("where you got the program")), qPrintable(line));
+            QVERIFY(!line.contains(QLatin1Char('@')) && !line.contains(QStringLiteral("://")));
+        }
     }
 
     void howToOfTheMainMenu()

@@ -10,4 +10,9 @@ namespace k04d {
 //   does, and then presses it.
 void useButtonKeys(QAbstractButton *button);
 
+// Presses a button from the keyboard: only when it is enabled and no modal
+// window (a message box) blocks its window. Every key that presses a button
+// goes through here.
+void pressByKey(QAbstractButton *button);
+
 } // namespace k04d

@@ -1,5 +1,6 @@
 #include "frame/exercisewindow.h"
 
+#include "forms/buttonkeys.h"
 #include "forms/formbuilder.h"
 #include "frame/framedesign.h"
 #include "platform/pictures.h"
@@ -199,12 +200,7 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto *focusedButton = qobject_cast<QAbstractButton *>(watched);
-            if (focusedButton) {
-                if (focusedButton->isEnabled())
-                    focusedButton->click();
-            } else if (nextButton()->isEnabled()) {
-                nextButton()->click();
-            }
+            pressByKey(focusedButton ? focusedButton : nextButton());
             return true;
         }
     }

@@ -1,9 +1,11 @@
 #include "platform/frameextents.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -89,6 +91,16 @@ FrameMarginsSource &source()
 QMargins expectedFrameMargins(QWidget *window)
 {
     return source()(window);
+}
+
+QMargins frameMarginsOf(QWidget *window)
+{
+    if (window->isVisible() && window->windowHandle())
+        return window->windowHandle()->frameMargins();
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !other->isMaximized() && other->windowHandle())
+            return other->windowHandle()->frameMargins();
+    return expectedFrameMargins(window);
 }
 
 void setFrameMarginsSource(FrameMarginsSource newSource)

@@ -12,6 +12,11 @@ namespace k04d {
 // system cannot tell.
 QMargins expectedFrameMargins(QWidget *window);
 
+// The frame a window has or, before it is shown, the frame it will get: the
+// frame of a window already on the screen, or else what the window manager
+// says (expectedFrameMargins).
+QMargins frameMarginsOf(QWidget *window);
+
 // Tests may stand in for the window manager.
 using FrameMarginsSource = std::function<QMargins(QWidget *)>;
 void setFrameMarginsSource(FrameMarginsSource source);

@@ -7,6 +7,7 @@
 #include "platform/messageguard.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
+#include "shell/appinfo.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
@@ -85,7 +86,8 @@ AboutWindow::AboutWindow()
     m_controls.image(QStringLiteral("Image2"))->setClickKey(kNotepadKey);
     installHelpKey(this);
     connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
-        showMessage(this, longAboutText(), QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
+        showMessage(this, longAboutText(QString::fromUtf8(appinfo::contact)),
+                    QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
     });
 }
 
@@ -143,22 +145,34 @@ void AboutWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QString AboutWindow::longAboutText()
+QString AboutWindow::longAboutText(const QString &contact)
 {
     const QString &nl = Common::NewLine;
+    // The same terms as LICENSE, README, the metainfo and the package's copyright file.
+    const QString terms = QCoreApplication::translate(
+        "AboutWindow",
+        "This program was made by the Kvatoli 04 developers. It is free software: you may copy it, pass it on and "
+        "change it under the terms of the GNU General Public License, version 3 or any later version "
+        "(GPL-3.0-or-later); it comes with no warranty. The same holds for its pictures, which were drawn for it. "
+        "The exercise texts are those of lesson 4 of the book Lomberi!, whose authors and publisher keep their "
+        "rights in them: they may be copied and passed on with the program, unchanged and free of charge, for "
+        "non-commercial teaching and learning.");
+    // A copy built without an address says so rather than show one that nobody reads.
+    const QString address =
+        contact.trimmed().isEmpty()
+            ? QCoreApplication::translate("AboutWindow", "This copy has no address: please write to the place where "
+                                                         "you got the program.")
+            : contact.trimmed();
     return QCoreApplication::translate("AboutWindow",
                                        "     This program is the first (trial) version of a component of a complex "
                                        "multimedia software package which is being developed at the moment on the "
                                        "basis of its authors' book: Lomberi! (a textbook of Hungarian for foreigners, "
                                        "edited by its publisher).")
-         + nl + nl
-         + QCoreApplication::translate("AboutWindow", "     This program may be copied and passed on freely, unchanged "
-                                                      "and free of charge, for non-commercial teaching and learning.")
-         + nl + nl
+         + nl + nl + QString(5, QLatin1Char(' ')) + terms + nl + nl
          + QCoreApplication::translate("AboutWindow",
                                        "     If you have any remark or suggestion, or you just want to let us know you "
                                        "are using the program, please contact me:  ")
-         + nl + QString(49, QLatin1Char(' ')) + QStringLiteral("kvatoli@example.org");
+         + nl + QString(49, QLatin1Char(' ')) + address;
 }
 
 } // namespace k04d

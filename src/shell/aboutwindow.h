@@ -20,8 +20,9 @@ public:
     QTimer *timer1() { return &m_timer1; }
     QTimer *timer2() { return &m_timer2; }
 
-    // The long About message of the notepad picture.
-    static QString longAboutText();
+    // The long About message of the notepad picture; contact is the address to write to,
+    // empty when the build names none.
+    static QString longAboutText(const QString &contact);
 
     // Timer2: the emblem shows the next of its three frames.
     void nextEmblemFrame();

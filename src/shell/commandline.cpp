@@ -3,22 +3,186 @@
 #include "shell/appinfo.h"
 #include "shell/language.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <span>
 
 namespace k04d {
 
 namespace {
 
-// Qt's own GUI options, which QApplication reads after us; declared so that the
-// parser lets them through, and hidden from --help.
-const char *const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "display", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                                          "style", "stylesheet", "session", "name"};
-const char *const qtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+enum class Act { Help, Version, Language, PassToQt };
+
+// One option of the command line. A new option is one more line in a table
+// below; what it does is read where the program needs it.
+struct Option {
+    const char *name;        // written -name or --name
+    const char *shortName;   // a letter, or nullptr
+    const char *valueName;   // what follows as the next argument, or nullptr
+    const char *description; // nullptr keeps the option out of --help
+    Act act;
+};
+
+const Option kProgramOptions[] = {
+    {"help", "h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."), Act::Help},
+    {"version", "v", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show the program's name and version and exit."),
+     Act::Version},
+    // %1: the languages there are, "en, de, hu".
+    {"language", nullptr, "LANGUAGE",
+     QT_TRANSLATE_NOOP("CommandLine", "Show the program in LANGUAGE (%1) instead of the desktop's language."),
+     Act::Language},
+};
+
+// Qt's own options, which QApplication reads after us: the useful ones are
+// shown, the others pass through unannounced (a session manager adds -session).
+const Option kQtOptions[] = {
+    {"platform", nullptr, "NAME",
+     QT_TRANSLATE_NOOP("CommandLine", "Window system to use: xcb (X11), wayland, or offscreen (no display)."),
+     Act::PassToQt},
+    {"display", nullptr, "DISPLAY", QT_TRANSLATE_NOOP("CommandLine", "X display to show the windows on (xcb)."),
+     Act::PassToQt},
+    {"style", nullptr, "STYLE", QT_TRANSLATE_NOOP("CommandLine", "Widget style to draw with: Fusion or Windows."),
+     Act::PassToQt},
+    {"platformpluginpath", nullptr, "PATH", nullptr, Act::PassToQt},
+    {"platformtheme", nullptr, "NAME", nullptr, Act::PassToQt},
+    {"plugin", nullptr, "NAME", nullptr, Act::PassToQt},
+    {"qwindowgeometry", nullptr, "GEOMETRY", nullptr, Act::PassToQt},
+    {"qwindowicon", nullptr, "ICON", nullptr, Act::PassToQt},
+    {"qwindowtitle", nullptr, "TITLE", nullptr, Act::PassToQt},
+    {"stylesheet", nullptr, "FILE", nullptr, Act::PassToQt},
+    {"session", nullptr, "ID", nullptr, Act::PassToQt},
+    {"name", nullptr, "NAME", nullptr, Act::PassToQt},
+    {"reverse", nullptr, nullptr, nullptr, Act::PassToQt},
+    {"nograb", nullptr, nullptr, nullptr, Act::PassToQt},
+    {"dograb", nullptr, nullptr, nullptr, Act::PassToQt},
+    {"sync", nullptr, nullptr, nullptr, Act::PassToQt},
+    {"widgetcount", nullptr, nullptr, nullptr, Act::PassToQt},
+};
+
+// The messages, in one form: "<program>: <what is wrong>; <what to do>".
+const char *const kTryHelp = QT_TRANSLATE_NOOP("CommandLine", "try '%1 --help'.");
+const char *const kNoLanguage = QT_TRANSLATE_NOOP("CommandLine", "no language '%1' (there are: %2)");
+const char *const kUnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
+const char *const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
+const char *const kNeedsValue = QT_TRANSLATE_NOOP("CommandLine", "option '%1' needs a value");
+const char *const kNoDisplay =
+    QT_TRANSLATE_NOOP("CommandLine", "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)");
+const char *const kStartFromDesktop = QT_TRANSLATE_NOOP("CommandLine", "start it from a desktop session.");
+
+const int kLineWidth = 79;
+const int kDescriptionColumn = 24;
+
+// The texts marked in the tables above, in the language on screen.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QString languageList()
+{
+    return availableLanguages().join(QLatin1String(", "));
+}
+
+// Qt's options are single-dash words (-platform offscreen), ours double-dash.
+QString spelled(const Option &option)
+{
+    const QString dashes = option.act == Act::PassToQt ? QStringLiteral("-") : QStringLiteral("--");
+    QString text = dashes + QString::fromLatin1(option.name);
+    if (option.shortName)
+        text = QStringLiteral("-%1, %2").arg(QString::fromLatin1(option.shortName), text);
+    if (option.valueName)
+        text += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
+    return text;
+}
+
+// Words filled into lines of at most kLineWidth columns; the first line goes
+// on from the given column, the others are indented.
+QString wrapped(const QString &text, int indent, int column)
+{
+    QString result;
+    bool lineEmpty = true;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + word.size() > kLineWidth) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += static_cast<int>(word.size());
+        lineEmpty = false;
+    }
+    return result + QLatin1Char('\n');
+}
+
+QString optionList(const QString &heading, std::span<const Option> options)
+{
+    QString text = QLatin1Char('\n') + heading + QLatin1Char('\n');
+    for (const Option &option : options) {
+        if (!option.description)
+            continue;
+        const QString names = QStringLiteral("  ") + spelled(option);
+        if (names.size() + 2 > kDescriptionColumn)
+            text += names + QLatin1Char('\n') + QString(kDescriptionColumn, QLatin1Char(' '));
+        else
+            text += names.leftJustified(kDescriptionColumn);
+        QString description = translated(option.description);
+        if (option.act == Act::Language)
+            description = description.arg(languageList());
+        text += wrapped(description, kDescriptionColumn, kDescriptionColumn);
+    }
+    return text;
+}
+
+// In the form help2man reads: a usage line, the description, then options.
+QString helpText(const QString &program)
+{
+    const QString description = QCoreApplication::translate(
+        "CommandLine", "Eight exercises of lesson 4 of a Hungarian course, for learners of Hungarian: "
+                       "the suffixes -ba/-be and -ra/-re, the accusative of nouns, numerals and "
+                       "adjectives, sentences about pictures and two gap texts.");
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(program) + QLatin1Char('\n')
+           + wrapped(description, 0, 0)
+           + optionList(QCoreApplication::translate("CommandLine", "Options:"), kProgramOptions)
+           + optionList(QCoreApplication::translate("CommandLine", "Qt options:"), kQtOptions);
+}
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
+// Every error in one form: what is wrong, then where to look.
+int fail(const QString &program, const QString &fault, const QString &advice)
+{
+    printLine(stderr, QStringLiteral("%1: %2; %3").arg(program, fault, advice));
+    return 1;
+}
+
+const Option *findOption(const QString &argument)
+{
+    for (const Option &option : kProgramOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        // Our options with a value may also be written --name=value.
+        if (option.valueName && argument.startsWith(QLatin1String("--") + name + QLatin1Char('=')))
+            return &option;
+        if (argument == QLatin1String("--") + name
+            || (option.shortName && argument == QLatin1Char('-') + QString::fromLatin1(option.shortName)))
+            return &option;
+    }
+    // Qt reads its options with one dash or two.
+    for (const Option &option : kQtOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (argument == QLatin1Char('-') + name || argument == QLatin1String("--") + name)
+            return &option;
+    }
+    return nullptr;
+}
 
 bool isSetTo(const char *variable)
 {
@@ -36,19 +200,17 @@ bool displayAvailable(const QString &platform, bool displayOption)
     return displayOption || isSetTo("DISPLAY") || isSetTo("WAYLAND_DISPLAY") || isSetTo("WAYLAND_SOCKET");
 }
 
-// The value of --language (or -language), read before the parser so that
-// --help is already in that language; empty when not given.
+// The value of --language, read before the other options so that --help and
+// every error are already in that language; empty when not given.
 QString languageArgument(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString argument = arguments.at(i);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (argument.startsWith(QLatin1String("--")))
-            argument.remove(0, 1);
-        if (argument.startsWith(QLatin1String("-language=")))
+        if (argument.startsWith(QLatin1String("--language=")))
             return argument.section(QLatin1Char('='), 1);
-        if (argument == QLatin1String("-language") && i + 1 < arguments.size())
+        if (argument == QLatin1String("--language") && i + 1 < arguments.size())
             return arguments.at(i + 1);
     }
     return QString();
@@ -60,74 +222,67 @@ QLocale &chosenLocale()
     return locale;
 }
 
-void printLine(FILE *stream, const QString &text)
-{
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
-}
-
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char *argv[])
 {
     appinfo::nameApplication();
     QCoreApplication app(argc, argv);
-
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString program = QCoreApplication::applicationFilePath().section(QLatin1Char('/'), -1);
-    const QString language = languageArgument(QCoreApplication::arguments());
-    if (!language.isEmpty() && !availableLanguages().contains(language)) {
-        printLine(stderr, QCoreApplication::translate("CommandLine", "%1: no language '%2'; choose one of: %3.")
-                              .arg(program, language, availableLanguages().join(QLatin1String(", "))));
-        return 1;
-    }
-    chosenLocale() = language.isEmpty() ? QLocale::system() : QLocale(language);
+
+    const QString language = languageArgument(arguments);
+    if (language.isEmpty() || availableLanguages().contains(language))
+        chosenLocale() = language.isEmpty() ? QLocale::system() : QLocale(language);
     useLanguage(chosenLocale());
+    const QString tryHelp = translated(kTryHelp).arg(program);
+    if (!language.isEmpty() && !availableLanguages().contains(language))
+        return fail(program, translated(kNoLanguage).arg(language, languageList()), tryHelp);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Exercises in Hungarian for learners of the language: suffixes, the accusative, "
-                       "sentences from pictures and gap texts."));
-    // Qt's options are single-dash words (-platform offscreen).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine", "Shows the program in <language> (%1) instead of the desktop's.")
-            .arg(availableLanguages().join(QLatin1String(", "))),
-        QCoreApplication::translate("CommandLine", "language")));
-    for (const char *name : qtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+    QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
+    bool displayGiven = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--") && i + 1 < arguments.size())
+            return fail(program, translated(kUnexpectedArgument).arg(arguments.at(i + 1)), tryHelp);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            return fail(program, translated(kUnexpectedArgument).arg(argument), tryHelp);
+        const Option *option = findOption(argument);
+        if (!option)
+            return fail(program, translated(kUnknownOption).arg(argument), tryHelp);
+        QString value;
+        if (option->valueName && argument.contains(QLatin1Char('='))) {
+            value = argument.section(QLatin1Char('='), 1);
+        } else if (option->valueName) {
+            if (++i == arguments.size())
+                return fail(program, translated(kNeedsValue).arg(argument), tryHelp);
+            value = arguments.at(i);
+        }
+        switch (option->act) {
+        case Act::Help:
+            std::fputs(qPrintable(helpText(program)), stdout);
+            return 0;
+        case Act::Version:
+            printLine(stdout, QStringLiteral("%1 %2").arg(QString::fromUtf8(appinfo::name),
+                                                          QString::fromUtf8(appinfo::version)));
+            return 0;
+        case Act::Language:
+            // Read and put in place before this loop; only "--language=" is left to refuse.
+            if (value.isEmpty())
+                return fail(program, translated(kNeedsValue).arg(QStringLiteral("--language")), tryHelp);
+            break;
+        case Act::PassToQt:
+            if (qstrcmp(option->name, "platform") == 0)
+                platformName = value;
+            displayGiven = displayGiven || qstrcmp(option->name, "display") == 0;
+            break;
+        }
     }
-    for (const char *name : qtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, QCoreApplication::translate("CommandLine", "%1: %2 Try --help.").arg(program, parser.errorText()));
-        return 1;
-    }
-    // Prints and exits for --help, --help-all and --version.
-    parser.process(app);
 
-    if (!parser.positionalArguments().isEmpty()) {
-        printLine(stderr, QCoreApplication::translate("CommandLine", "%1: unexpected argument '%2'; try --help.")
-                              .arg(program, parser.positionalArguments().constFirst()));
-        return 1;
-    }
-
-    QString platformName = parser.value(QStringLiteral("platform"));
-    if (platformName.isEmpty())
-        platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!displayAvailable(platformName, parser.isSet(QStringLiteral("display")))) {
-        printLine(stderr, QCoreApplication::translate("CommandLine",
-                                                      "%1: no graphical display found (DISPLAY and WAYLAND_DISPLAY "
-                                                      "are not set); start it from a desktop session.")
-                              .arg(program));
-        return 1;
-    }
+    if (!displayAvailable(platformName, displayGiven))
+        return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
     return std::nullopt;
 }
 

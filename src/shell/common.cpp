@@ -25,17 +25,7 @@ QSize frameExtent(QWidget &form)
 {
     if (form.isVisible())
         return {};
-    QMargins margins;
-    bool found = false;
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != &form && other->isVisible() && !other->isMaximized() && other->windowHandle()) {
-            margins = other->windowHandle()->frameMargins();
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        margins = expectedFrameMargins(&form);
+    const QMargins margins = frameMarginsOf(&form);
     return {margins.left() + margins.right(), margins.top() + margins.bottom()};
 }
 } // namespace

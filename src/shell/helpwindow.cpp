@@ -1,6 +1,7 @@
 #include "shell/helpwindow.h"
 
 #include "forms/buttonkeys.h"
+#include "platform/frameextents.h"
 #include "shell/handbook.h"
 #include "shell/helpkey.h"
 
@@ -114,7 +115,19 @@ void HelpWindow::placeBeside(const QWidget *other)
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    const QSize size = frameGeometry().size().boundedTo(free.size());
+    // Placed before it is shown, when it has no frame yet: the frame it will
+    // get must fit on the screen too.
+    QSize outer = frameGeometry().size();
+    if (!isVisible()) {
+        const QMargins frame = frameMarginsOf(this);
+        const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        // On a screen smaller than the window, the window shrinks to fit.
+        const QSize room = free.size() - frameSize;
+        if (width() > room.width() || height() > room.height())
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+        outer = frameGeometry().size() + frameSize;
+    }
+    const QSize size = outer.boundedTo(free.size());
     if (!other) {
         move(free.center() - QPoint(size.width() / 2, size.height() / 2));
         return;
