@@ -66,43 +66,87 @@ Kvatoli-Team</translation>
         <translation>     Dieses Programm ist die erste (Test-)Version eines Teils eines umfassenden Multimedia-Softwarepakets, das zurzeit auf der Grundlage des Buchs seiner Autoren entsteht: Lomberi! (ein Lehrbuch des Ungarischen für Ausländer, herausgegeben von seinem Verlag).</translation>
     </message>
     <message>
-        <source>     This program may be copied and passed on freely, unchanged and free of charge, for non-commercial teaching and learning.</source>
-        <translation>     Dieses Programm darf unverändert und kostenlos für nichtkommerzielles Lehren und Lernen frei kopiert und weitergegeben werden.</translation>
-    </message>
-    <message>
         <source>     If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
         <translation>     Wenn Sie eine Anmerkung oder einen Vorschlag haben oder uns einfach wissen lassen möchten, dass Sie das Programm benutzen, schreiben Sie mir:  </translation>
+    </message>
+    <message>
+        <source>This program was made by the Kvatoli 04 developers. It is free software: you may copy it, pass it on and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later); it comes with no warranty. The same holds for its pictures, which were drawn for it. The exercise texts are those of lesson 4 of the book Lomberi!, whose authors and publisher keep their rights in them: they may be copied and passed on with the program, unchanged and free of charge, for non-commercial teaching and learning.</source>
+        <translation>Dieses Programm haben die Entwickler von Kvatoli 04 gemacht. Es ist freie Software: Sie dürfen es nach den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version (GPL-3.0-or-later), kopieren, weitergeben und ändern; es kommt ohne jede Gewährleistung. Dasselbe gilt für seine Bilder, die für das Programm gezeichnet wurden. Die Übungstexte sind die der Lektion 4 des Buchs Lomberi!; seine Autoren und sein Verlag behalten ihre Rechte daran: Die Texte dürfen mit dem Programm unverändert und kostenlos für nichtkommerzielles Lehren und Lernen kopiert und weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>This copy has no address: please write to the place where you got the program.</source>
+        <translation>Diese Kopie nennt keine Adresse: Bitte schreiben Sie an die Stelle, von der Sie das Programm haben.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1: no language &apos;%2&apos;; choose one of: %3.</source>
-        <translation>%1: keine Sprache „%2“; wählen Sie eine von: %3.</translation>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Exercises in Hungarian for learners of the language: suffixes, the accusative, sentences from pictures and gap texts.</source>
-        <translation>Ungarischübungen für Lernende: Endungen, Akkusativ, Sätze zu Bildern und Lückentexte.</translation>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation>Namen und Version des Programms zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Shows the program in &lt;language&gt; (%1) instead of the desktop&apos;s.</source>
-        <translation>Zeigt das Programm in &lt;Sprache&gt; (%1) statt in der Sprache des Desktops.</translation>
+        <source>Show the program in LANGUAGE (%1) instead of the desktop&apos;s language.</source>
+        <translation>Das Programm in der Sprache LANGUAGE (%1) zeigen statt in der Sprache des Desktops.</translation>
     </message>
     <message>
-        <source>language</source>
-        <translation>Sprache</translation>
+        <source>Window system to use: xcb (X11), wayland, or offscreen (no display).</source>
+        <translation>Fenstersystem: xcb (X11), wayland oder offscreen (ohne Anzeige).</translation>
     </message>
     <message>
-        <source>%1: %2 Try --help.</source>
-        <translation>%1: %2 Siehe --help.</translation>
+        <source>X display to show the windows on (xcb).</source>
+        <translation>X-Anzeige, auf der die Fenster erscheinen (xcb).</translation>
     </message>
     <message>
-        <source>%1: unexpected argument &apos;%2&apos;; try --help.</source>
-        <translation>%1: unerwartetes Argument „%2“; siehe --help.</translation>
+        <source>Widget style to draw with: Fusion or Windows.</source>
+        <translation>Stil der Bedienelemente: Fusion oder Windows.</translation>
     </message>
     <message>
-        <source>%1: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
-        <translation>%1: keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung.</translation>
+        <source>try &apos;%1 --help&apos;.</source>
+        <translation>siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>no language &apos;%1&apos; (there are: %2)</source>
+        <translation>keine Sprache „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session.</source>
+        <translation>starten Sie das Programm in einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>Eight exercises of lesson 4 of a Hungarian course, for learners of Hungarian: the suffixes -ba/-be and -ra/-re, the accusative of nouns, numerals and adjectives, sentences about pictures and two gap texts.</source>
+        <translation>Acht Übungen der Lektion 4 eines Ungarischkurses, für Lernende des Ungarischen: die Endungen -ba/-be und -ra/-re, der Akkusativ von Substantiven, Zahlwörtern und Adjektiven, Sätze zu Bildern und zwei Lückentexte.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-Optionen:</translation>
     </message>
 </context>
 <context>

@@ -66,43 +66,87 @@ Kvatoli csapat</translation>
         <translation>     Ez a program egy összetett multimédiás szoftvercsomag egyik részének első (próba)változata. A csomag most készül a szerzők könyve alapján: Lomberi! (magyar nyelvkönyv külföldieknek, a kiadó gondozásában).</translation>
     </message>
     <message>
-        <source>     This program may be copied and passed on freely, unchanged and free of charge, for non-commercial teaching and learning.</source>
-        <translation>     A program változatlan formában, ingyen, nem kereskedelmi célú tanításra és tanulásra szabadon másolható és továbbadható.</translation>
-    </message>
-    <message>
         <source>     If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
         <translation>     Ha bármilyen megjegyzésed vagy javaslatod van, vagy csak jeleznéd, hogy használod a programot, írj nekem:  </translation>
+    </message>
+    <message>
+        <source>This program was made by the Kvatoli 04 developers. It is free software: you may copy it, pass it on and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later); it comes with no warranty. The same holds for its pictures, which were drawn for it. The exercise texts are those of lesson 4 of the book Lomberi!, whose authors and publisher keep their rights in them: they may be copied and passed on with the program, unchanged and free of charge, for non-commercial teaching and learning.</source>
+        <translation>Ezt a programot a Kvatoli 04 fejlesztői készítették. Szabad szoftver: a GNU General Public License 3-as vagy bármely későbbi változata (GPL-3.0-or-later) szerint másolhatod, továbbadhatod és módosíthatod; semmilyen garancia nem jár hozzá. Ugyanez érvényes a képeire is, amelyeket a programhoz rajzoltak. A feladatok szövegei a Lomberi! című könyv 4. leckéjéből valók, ezekhez a könyv szerzőinek és kiadójának joga fűződik: a programmal együtt, változatlanul és ingyen, nem kereskedelmi célú tanításhoz és tanuláshoz másolhatók és továbbadhatók.</translation>
+    </message>
+    <message>
+        <source>This copy has no address: please write to the place where you got the program.</source>
+        <translation>Ebben a példányban nincs cím: írj oda, ahonnan a programot kaptad.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>%1: no language &apos;%2&apos;; choose one of: %3.</source>
-        <translation>%1: nincs „%2” nyelv; választható: %3.</translation>
+        <source>Show this help and exit.</source>
+        <translation>Kiírja ezt a súgót, és kilép.</translation>
     </message>
     <message>
-        <source>Exercises in Hungarian for learners of the language: suffixes, the accusative, sentences from pictures and gap texts.</source>
-        <translation>Magyar gyakorlatok a nyelv tanulóinak: ragok, tárgyrag, mondatok képekről és hiányos szövegek.</translation>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation>Kiírja a program nevét és verzióját, és kilép.</translation>
     </message>
     <message>
-        <source>Shows the program in &lt;language&gt; (%1) instead of the desktop&apos;s.</source>
-        <translation>A programot a &lt;nyelv&gt; nyelven mutatja (%1) az asztali környezet nyelve helyett.</translation>
+        <source>Show the program in LANGUAGE (%1) instead of the desktop&apos;s language.</source>
+        <translation>A programot a LANGUAGE nyelven (%1) mutatja az asztali környezet nyelve helyett.</translation>
     </message>
     <message>
-        <source>language</source>
-        <translation>nyelv</translation>
+        <source>Window system to use: xcb (X11), wayland, or offscreen (no display).</source>
+        <translation>A használt ablakrendszer: xcb (X11), wayland vagy offscreen (kijelző nélkül).</translation>
     </message>
     <message>
-        <source>%1: %2 Try --help.</source>
-        <translation>%1: %2 Lásd: --help.</translation>
+        <source>X display to show the windows on (xcb).</source>
+        <translation>Az X kijelző, amelyen az ablakok megjelennek (xcb).</translation>
     </message>
     <message>
-        <source>%1: unexpected argument &apos;%2&apos;; try --help.</source>
-        <translation>%1: váratlan argumentum: „%2”; lásd: --help.</translation>
+        <source>Widget style to draw with: Fusion or Windows.</source>
+        <translation>A vezérlők stílusa: Fusion vagy Windows.</translation>
     </message>
     <message>
-        <source>%1: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
-        <translation>%1: nincs grafikus kijelző (a DISPLAY és a WAYLAND_DISPLAY nincs beállítva); indítsd asztali munkamenetből.</translation>
+        <source>try &apos;%1 --help&apos;.</source>
+        <translation>lásd: „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>no language &apos;%1&apos; (there are: %2)</source>
+        <translation>nincs ilyen nyelv: „%1” (választható: %2)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>váratlan argumentum: „%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>ismeretlen kapcsoló: „%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>hiányzik a kapcsoló értéke: „%1”</translation>
+    </message>
+    <message>
+        <source>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>nem található grafikus kijelző (a DISPLAY és a WAYLAND_DISPLAY nincs beállítva)</translation>
+    </message>
+    <message>
+        <source>start it from a desktop session.</source>
+        <translation>indítsd el egy asztali munkamenetből.</translation>
+    </message>
+    <message>
+        <source>Eight exercises of lesson 4 of a Hungarian course, for learners of Hungarian: the suffixes -ba/-be and -ra/-re, the accusative of nouns, numerals and adjectives, sentences about pictures and two gap texts.</source>
+        <translation>Egy magyartanfolyam 4. leckéjének nyolc feladata a magyar nyelv tanulóinak: a -ba/-be és a -ra/-re helyhatározó rag, a főnevek, a számnevek és a melléknevek tárgyragja, mondatok képekről és két kiegészítendő szöveg.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Használat: %1 [kapcsolók]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-kapcsolók:</translation>
     </message>
 </context>
 <context>
