@@ -9,6 +9,7 @@
 #include "exercises/place_adverbs/content.h"
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
+#include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/handbook.h"
 #include "shell/helpwindow.h"
@@ -18,6 +19,7 @@
 #include "support/program.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 
 using namespace k04d;
@@ -461,9 +464,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const QString &language : availableLanguages())
-            for (const char *window : {"alap", "hatter", "k04d1a", "k04d3", "k04d5", "about"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, QLatin1String(window))))
-                    << language << QString::fromLatin1(window);
+            for (const QString &window : everyWindow())
+                if (window != QLatin1String("splash") && window != QLatin1String("help"))
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, window))) << language << window;
     }
 
     void f1OpensHandbookInLanguage()
@@ -478,16 +481,76 @@ private slots:
         QVERIFY(help && help->isVisible());
         const QString page = handbookPageFor(window == QLatin1String("about") ? QStringLiteral("sobre") : window);
         QCOMPARE(help->currentPage(), page);
-        const QString translated = QStringLiteral(":/resources/help/%1/%2").arg(language, page);
-        const QString expected = QFile::exists(translated) && language != QLatin1String("en")
-                                     ? translated
-                                     : QStringLiteral(":/resources/help/") + page;
+        // Every window's page is translated: no falling back to English.
+        const QString expected = language == QLatin1String("en")
+                                     ? QStringLiteral(":/resources/help/") + page
+                                     : QStringLiteral(":/resources/help/%1/%2").arg(language, page);
         QCOMPARE(handbookFile(page, language), expected);
         auto *browser = control<QTextBrowser>(help, QStringLiteral("handbook"));
         QCOMPARE(browser->documentTitle(), pageTitle(expected));
         QCOMPARE(help->windowTitle(),
                  language == QLatin1String("en") ? QStringLiteral("Kvatoli 04: handbook")
                                                  : translationIn(language, "HelpWindow", "Kvatoli 04: handbook"));
+    }
+
+    // Each English handbook page has its translation, with the same key tables,
+    // which the program fills in as in English.
+    void handbookPagesTranslatedWithTheirKeyTables_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
+        QVERIFY(pages.size() > 10);
+        for (const QString &language : translatedLanguages())
+            for (const QString &page : pages)
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + page)) << language << page;
+    }
+
+    void handbookPagesTranslatedWithTheirKeyTables()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        const QString translated = QStringLiteral(":/resources/help/%1/%2").arg(language, page);
+        QCOMPARE(handbookFile(page, language), translated);
+        static const QRegularExpression keyTable(QStringLiteral("<!--keys:[a-z0-9]+-->"));
+        auto tablesIn = [](const QString &file) {
+            QFile html(file);
+            if (!html.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("unreadable")};
+            QStringList found;
+            for (const auto &match : keyTable.globalMatch(QString::fromUtf8(html.readAll())))
+                found.append(match.captured());
+            return found;
+        };
+        QCOMPARE(tablesIn(translated), tablesIn(QStringLiteral(":/resources/help/") + page));
+        const int englishTables = handbookPage(page).count(QStringLiteral("<table"));
+        useLanguage(QLocale(language));
+        const QString shown = handbookPage(page);
+        QVERIFY(!shown.contains(keyTable));
+        QCOMPARE(shown.count(QStringLiteral("<table")), englishTables);
+    }
+
+    // The About page quotes the message a copy without an address shows, in its language.
+    void aboutPageQuotesTheNoAddressLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void aboutPageQuotesTheNoAddressLine()
+    {
+        QFETCH(QString, language);
+        const QString line = translationIn(language, "AboutWindow",
+                                           "This copy has no address: please write to the place where you got "
+                                           "the program.");
+        QVERIFY(!line.isEmpty());
+        useLanguage(QLocale(language));
+        QTextDocument page;
+        page.setHtml(handbookPage(QStringLiteral("about.html")));
+        const QString text = page.toPlainText().simplified();
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY2(AboutWindow::longAboutText(QString()).contains(line), qPrintable(line));
     }
 };
 
