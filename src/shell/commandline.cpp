@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "shell/appinfo.h"
+#include "shell/readaloud.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,6 +56,9 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption readAloud(QStringLiteral("read-aloud"),
+        QCoreApplication::translate("CommandLine", "Start with Read aloud on: confirmed Hungarian answers are spoken."));
+    parser.addOption(readAloud);
     for (const char *name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -88,6 +92,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                               .arg(program));
         return 1;
     }
+    setReadAloudOn(parser.isSet(readAloud));
     return std::nullopt;
 }
 
