@@ -1,0 +1,206 @@
+// The program's voice through the real chain: QTextToSpeech, speech-dispatcher
+// and espeak-ng. The test starts its own speech-dispatcher in a private home and
+// runtime folder, with ALSA writing the sound into a file over the null device,
+// and checks that the Hungarian voice was chosen and that a sentence gave sound
+// about as long as espeak-ng's own rendering of it. A service that never answers
+// is given up after its bound, and nothing waits for it.
+#include "platform/qtspeech.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+using namespace k04d;
+
+namespace {
+
+const QString kSentence = QStringLiteral("Kati a bankba megy.");
+
+// What a WAV file holds: its length and how loud it is (RMS of full scale).
+struct Sound {
+    double seconds = 0;
+    double rms = 0;
+    int rate = 0;
+};
+
+// Reads 16-bit PCM WAV. The ALSA file plugin writes its header before the data
+// and leaves the data size 0, so the data runs to the end of the file.
+Sound readWav(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return {};
+    int channels = 0, rate = 0, bits = 0;
+    qsizetype pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        if (id == "fmt " && body + 16 <= bytes.size()) {
+            channels = qFromLittleEndian<quint16>(bytes.constData() + body + 2);
+            rate = static_cast<int>(qFromLittleEndian<quint32>(bytes.constData() + body + 4));
+            bits = qFromLittleEndian<quint16>(bytes.constData() + body + 14);
+        } else if (id == "data") {
+            if (bits != 16 || channels < 1 || rate < 1)
+                return {};
+            const qsizetype end = (size == 0 || body + qsizetype(size) > bytes.size()) ? bytes.size() : body + size;
+            const qsizetype samples = (end - body) / 2;
+            double sum = 0;
+            for (qsizetype i = 0; i < samples; ++i) {
+                const double value = qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i) / 32768.0;
+                sum += value * value;
+            }
+            Sound sound;
+            sound.rate = rate;
+            sound.seconds = double(samples) / channels / rate;
+            sound.rms = samples ? std::sqrt(sum / double(samples)) : 0;
+            return sound;
+        }
+        pos = body + size + (size & 1);
+    }
+    return {};
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class TestSpeechChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hungarianSentenceToFile()
+    {
+        const QString dispatcher = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+        if (dispatcher.isEmpty())
+            QSKIP("speech-dispatcher is not installed (Debian package speech-dispatcher); "
+                  "scripts/install-packages installs it");
+        const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+        QVERIFY2(!espeak.isEmpty(), "espeak-ng is missing: install the Debian package espeak-ng");
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        const QString config = dir.filePath(QStringLiteral("config"));
+        const QString logs = dir.filePath(QStringLiteral("logs"));
+        const QString socket = runtime + QStringLiteral("/speechd.sock");
+        const QString heard = dir.filePath(QStringLiteral("heard.wav"));
+        for (const QString &path : {home, runtime, config + QStringLiteral("/modules"), logs})
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeFile(config + QStringLiteral("/speechd.conf"),
+                          "AudioOutputMethod \"alsa\"\n"
+                          "AudioALSADevice \"default\"\n"
+                          "DefaultModule espeak-ng\n"
+                          "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                          "LogLevel 3\n"));
+        QVERIFY(writeFile(config + QStringLiteral("/modules/espeak-ng.conf"), ""));
+        // The server's ALSA default: a file over the null device, so no sound card is needed.
+        QVERIFY(writeFile(home + QStringLiteral("/.asoundrc"),
+                          QStringLiteral("pcm.!default {\n type file\n slave.pcm \"null\"\n file \"%1\"\n"
+                                         " format \"wav\"\n}\n").arg(heard).toUtf8()));
+
+        QProcess server;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        server.setProcessEnvironment(environment);
+        // Its chatter goes to a file, where a failing run can be read.
+        server.setStandardOutputFile(logs + QStringLiteral("/server.out"));
+        server.setStandardErrorFile(logs + QStringLiteral("/server.out"), QIODevice::Append);
+        server.start(dispatcher, {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                                  QStringLiteral("--config-dir"), config, QStringLiteral("--log-dir"), logs,
+                                  QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
+                                  QStringLiteral("--socket-path"), socket});
+        QVERIFY2(server.waitForStarted(10000), qPrintable(server.errorString()));
+        // Stopped by its process id, within a bound, also when the test fails.
+        const auto stopServer = [&server] {
+            if (server.state() == QProcess::NotRunning)
+                return;
+            server.terminate();
+            if (!server.waitForFinished(5000)) {
+                server.kill();
+                server.waitForFinished(2000);
+            }
+        };
+        const auto atTheEnd = qScopeGuard(stopServer);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30000);
+        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toUtf8());
+
+        QtSpeech voice;
+        QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
+        voice.prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 60000);
+        QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
+        QVERIFY2(voice.voiceName().endsWith(QStringLiteral("hu_HU")), qPrintable(voice.voiceName()));
+
+        voice.say(kSentence);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
+        QCOMPARE(voice.state(), Speech::State::Available);
+        voice.shutDown();
+        stopServer(); // the file is complete once the server has let it go
+        QCOMPARE(server.state(), QProcess::NotRunning);
+
+        const QString reference = dir.filePath(QStringLiteral("espeak.wav"));
+        QCOMPARE(QProcess::execute(espeak, {QStringLiteral("-v"), QStringLiteral("hu"), QStringLiteral("-w"),
+                                            reference, kSentence}),
+                 0);
+        const Sound ours = readWav(heard);
+        const Sound own = readWav(reference);
+        qInfo("heard %.2f s at %d Hz, RMS %.3f; espeak-ng alone %.2f s, RMS %.3f", ours.seconds, ours.rate, ours.rms,
+              own.seconds, own.rms);
+        QVERIFY2(own.seconds > 0.5, "espeak-ng's own rendering is missing");
+        QVERIFY2(ours.rms > 0.02, "the sound is silent");
+        const double ratio = ours.seconds / own.seconds;
+        QVERIFY2(ratio > 0.6 && ratio < 1.7, qPrintable(QStringLiteral("length ratio %1").arg(ratio)));
+    }
+
+    // A service that takes the connection and never answers: given up after the
+    // start bound with its reason; saying and shutting down never wait for it.
+    void silentServiceGivenUp()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QLocalServer silent;
+        QVERIFY(silent.listen(dir.filePath(QStringLiteral("silent.sock"))));
+        QList<QLocalSocket *> held;
+        connect(&silent, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket *client = silent.nextPendingConnection())
+                held << client;
+        });
+        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + silent.fullServerName()).toUtf8());
+
+        auto *voice = new QtSpeech(QtSpeech::Bounds{.startMs = 1000, .speakBaseMs = 1000, .speakPerCharMs = 10});
+        voice->prepare();
+        voice->say(kSentence);
+        QTRY_VERIFY_WITH_TIMEOUT(voice->state() == Speech::State::Unavailable, 20000);
+        QCOMPARE(voice->reason(), QtSpeech::reasonText(QtSpeech::Failure::NoAnswer));
+        QVERIFY(!held.isEmpty()); // it did connect, and is stuck waiting for an answer
+        voice->say(kSentence);
+        voice->shutDown();
+        // The stuck thread is left to the end of the process, so the object stays too.
+        silent.close();
+        qDeleteAll(held);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeechChain)
+#include "test_speech_chain.moc"
