@@ -17,4 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The captions are set in Liberation fonts. Qt's window system plugins are only
 # recommended by libqt6gui6; without them the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# Read aloud speaks with them; without them the program works and says which to install.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 include(CPack)
