@@ -5,6 +5,7 @@
 // about as long as espeak-ng's own rendering of it. A service that never answers
 // is given up after its bound, and nothing waits for it.
 #include "platform/qtspeech.h"
+#include "support/privatespeechd.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -71,12 +72,6 @@ Sound readWav(const QString &path)
     return {};
 }
 
-bool writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 } // namespace
 
 class TestSpeechChain : public QObject
@@ -86,64 +81,16 @@ class TestSpeechChain : public QObject
 private slots:
     void hungarianSentenceToFile()
     {
-        const QString dispatcher = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
-        if (dispatcher.isEmpty())
+        if (test::PrivateSpeechDispatcher::executable().isEmpty())
             QSKIP("speech-dispatcher is not installed (Debian package speech-dispatcher); "
                   "scripts/install-packages installs it");
         const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
         QVERIFY2(!espeak.isEmpty(), "espeak-ng is missing: install the Debian package espeak-ng");
 
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString home = dir.filePath(QStringLiteral("home"));
-        const QString runtime = dir.filePath(QStringLiteral("runtime"));
-        const QString config = dir.filePath(QStringLiteral("config"));
-        const QString logs = dir.filePath(QStringLiteral("logs"));
-        const QString socket = runtime + QStringLiteral("/speechd.sock");
-        const QString heard = dir.filePath(QStringLiteral("heard.wav"));
-        for (const QString &path : {home, runtime, config + QStringLiteral("/modules"), logs})
-            QVERIFY(QDir().mkpath(path));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(writeFile(config + QStringLiteral("/speechd.conf"),
-                          "AudioOutputMethod \"alsa\"\n"
-                          "AudioALSADevice \"default\"\n"
-                          "DefaultModule espeak-ng\n"
-                          "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                          "LogLevel 3\n"));
-        QVERIFY(writeFile(config + QStringLiteral("/modules/espeak-ng.conf"), ""));
-        // The server's ALSA default: a file over the null device, so no sound card is needed.
-        QVERIFY(writeFile(home + QStringLiteral("/.asoundrc"),
-                          QStringLiteral("pcm.!default {\n type file\n slave.pcm \"null\"\n file \"%1\"\n"
-                                         " format \"wav\"\n}\n").arg(heard).toUtf8()));
-
-        QProcess server;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-        server.setProcessEnvironment(environment);
-        // Its chatter goes to a file, where a failing run can be read.
-        server.setStandardOutputFile(logs + QStringLiteral("/server.out"));
-        server.setStandardErrorFile(logs + QStringLiteral("/server.out"), QIODevice::Append);
-        server.start(dispatcher, {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
-                                  QStringLiteral("--config-dir"), config, QStringLiteral("--log-dir"), logs,
-                                  QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
-                                  QStringLiteral("--socket-path"), socket});
-        QVERIFY2(server.waitForStarted(10000), qPrintable(server.errorString()));
-        // Stopped by its process id, within a bound, also when the test fails.
-        const auto stopServer = [&server] {
-            if (server.state() == QProcess::NotRunning)
-                return;
-            server.terminate();
-            if (!server.waitForFinished(5000)) {
-                server.kill();
-                server.waitForFinished(2000);
-            }
-        };
-        const auto atTheEnd = qScopeGuard(stopServer);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 30000);
-        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toUtf8());
+        test::PrivateSpeechDispatcher server;
+        QString why;
+        QVERIFY2(server.start(&why), qPrintable(why));
+        server.useFromThisProcess();
 
         QtSpeech voice;
         QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
@@ -156,14 +103,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
         QCOMPARE(voice.state(), Speech::State::Available);
         voice.shutDown();
-        stopServer(); // the file is complete once the server has let it go
-        QCOMPARE(server.state(), QProcess::NotRunning);
+        server.stop(); // the file is complete once the server has let it go
+        QVERIFY(!server.running());
 
-        const QString reference = dir.filePath(QStringLiteral("espeak.wav"));
+        const QString reference = server.folder() + QStringLiteral("/espeak.wav");
         QCOMPARE(QProcess::execute(espeak, {QStringLiteral("-v"), QStringLiteral("hu"), QStringLiteral("-w"),
                                             reference, kSentence}),
                  0);
-        const Sound ours = readWav(heard);
+        const Sound ours = readWav(server.soundFile());
         const Sound own = readWav(reference);
         qInfo("heard %.2f s at %d Hz, RMS %.3f; espeak-ng alone %.2f s, RMS %.3f", ours.seconds, ours.rate, ours.rms,
               own.seconds, own.rms);
