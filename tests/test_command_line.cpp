@@ -94,6 +94,7 @@ private slots:
         QVERIFY2(help.contains(QLatin1String("Hungarian")), qPrintable(help));
         QVERIFY(help.contains(QLatin1String("--version")));
         QVERIFY(help.contains(QLatin1String("--help")));
+        QVERIFY(help.contains(QLatin1String("--read-aloud")));
         // Qt's own options pass through but stay out of the help.
         QVERIFY2(!help.contains(QLatin1String("platform")), qPrintable(help));
     }

@@ -7,6 +7,7 @@
 #include "platform/qtspeech.h"
 #include "support/privatespeechd.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -74,6 +75,21 @@ Sound readWav(const QString &path)
 
 } // namespace
 
+// libspeechd reads espeak-ng's voice list (half a megabyte) with strstr, line by
+// line; AddressSanitizer's check of each call measures the whole rest of the
+// list, which makes the reading quadratic: minutes instead of a second.
+extern "C" __attribute__((visibility("default"))) const char *__asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+
+// Qt's speech-dispatcher plugin (6.4) never frees the module list it asks
+// libspeechd for when it connects; a leak of theirs, once per connection.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libspeechd.so\n";
+}
+
 class TestSpeechChain : public QObject
 {
     Q_OBJECT
@@ -92,10 +108,14 @@ private slots:
         QVERIFY2(server.start(&why), qPrintable(why));
         server.useFromThisProcess();
 
-        QtSpeech voice;
+        // Listing espeak-ng's thousands of voices is slow in a sanitizer build.
+        QtSpeech voice(QtSpeech::Bounds{.startMs = 120000});
         QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
+        QElapsedTimer clock;
+        clock.start();
         voice.prepare();
-        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 130000);
+        qInfo("voice ready after %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
         QVERIFY2(voice.voiceName().endsWith(QStringLiteral("hu_HU")), qPrintable(voice.voiceName()));
 
@@ -110,6 +130,12 @@ private slots:
         QCOMPARE(QProcess::execute(espeak, {QStringLiteral("-v"), QStringLiteral("hu"), QStringLiteral("-w"),
                                             reference, kSentence}),
                  0);
+        // K04D_KEEP_SOUND=folder keeps both renderings, to be listened to.
+        const QString keep = qEnvironmentVariable("K04D_KEEP_SOUND");
+        if (!keep.isEmpty()) {
+            QFile::copy(server.soundFile(), keep + QStringLiteral("/read-aloud.wav"));
+            QFile::copy(reference, keep + QStringLiteral("/espeak-ng.wav"));
+        }
         const Sound ours = readWav(server.soundFile());
         const Sound own = readWav(reference);
         qInfo("heard %.2f s at %d Hz, RMS %.3f; espeak-ng alone %.2f s, RMS %.3f", ours.seconds, ours.rate, ours.rms,
@@ -135,7 +161,10 @@ private slots:
         });
         qputenv("SPEECHD_ADDRESS", ("unix_socket:" + silent.fullServerName()).toUtf8());
 
-        auto *voice = new QtSpeech(QtSpeech::Bounds{.startMs = 1000, .speakBaseMs = 1000, .speakPerCharMs = 10});
+        // Kept to the end of the process, like the program's own voice, as its
+        // thread may still be stuck in the service when the test ends.
+        static QtSpeech *voice = nullptr;
+        voice = new QtSpeech(QtSpeech::Bounds{.startMs = 1000, .speakBaseMs = 1000, .speakPerCharMs = 10});
         voice->prepare();
         voice->say(kSentence);
         QTRY_VERIFY_WITH_TIMEOUT(voice->state() == Speech::State::Unavailable, 20000);
@@ -143,7 +172,6 @@ private slots:
         QVERIFY(!held.isEmpty()); // it did connect, and is stuck waiting for an answer
         voice->say(kSentence);
         voice->shutDown();
-        // The stuck thread is left to the end of the process, so the object stays too.
         silent.close();
         qDeleteAll(held);
     }

@@ -21,7 +21,7 @@ class QtSpeech : public Speech
     Q_OBJECT
 public:
     struct Bounds {
-        int startMs = 30000;     // connecting and finding the Hungarian voice
+        int startMs = 60000;     // connecting and listing the voices (seconds on a slow machine)
         int speakBaseMs = 10000; // a text spoken to its end: this much ...
         int speakPerCharMs = 120; // ... and this much per character
     };
