@@ -7,6 +7,7 @@
 #include "platform/qtspeech.h"
 #include "support/privatespeechd.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -95,6 +96,33 @@ class TestSpeechChain : public QObject
     Q_OBJECT
 
 private slots:
+    // A computer without Qt's speech plugin: the voice is unavailable, and the
+    // reason names the packages to install. Qt scans its plugin folders once per
+    // process, so the check runs in a child of this test that sees no plugins.
+    void missingPluginGivesReason()
+    {
+        if (!qEnvironmentVariableIsSet("K04D_NO_PLUGINS")) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("K04D_NO_PLUGINS"), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingPluginGivesReason")});
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        QTemporaryDir nowhere;
+        QCoreApplication::setLibraryPaths({nowhere.path()});
+        QtSpeech voice;
+        voice.prepare();
+        voice.say(kSentence);
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 20000);
+        QCOMPARE(voice.state(), Speech::State::Unavailable);
+        QCOMPARE(voice.reason(), QtSpeech::reasonText(QtSpeech::Failure::NoPlugin));
+        QVERIFY(voice.reason().contains(QStringLiteral("qt6-speech-speechd-plugin")));
+    }
+
     void hungarianSentenceToFile()
     {
         if (test::PrivateSpeechDispatcher::executable().isEmpty())
