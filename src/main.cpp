@@ -1,7 +1,10 @@
+#include "platform/speech.h"
 #include "shell/commandline.h"
 #include "shell/startprogram.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -9,5 +12,12 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     k04d::startProgram();
-    return app.exec();
+    const int status = app.exec();
+    // A speech service that never answered holds a thread of ours in Qt's speech
+    // plugin; ending at once, without unloading the plugin, never waits for it.
+    if (k04d::speechThreadStuck()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

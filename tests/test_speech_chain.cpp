@@ -197,9 +197,11 @@ private slots:
         voice->say(kSentence);
         QTRY_VERIFY_WITH_TIMEOUT(voice->state() == Speech::State::Unavailable, 20000);
         QCOMPARE(voice->reason(), QtSpeech::reasonText(QtSpeech::Failure::NoAnswer));
+        QVERIFY(!voice->threadStuck());
         QVERIFY(!held.isEmpty()); // it did connect, and is stuck waiting for an answer
         voice->say(kSentence);
         voice->shutDown();
+        QVERIFY(voice->threadStuck()); // so the program ends without waiting for it
         silent.close();
         qDeleteAll(held);
     }

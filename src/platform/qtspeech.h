@@ -35,6 +35,8 @@ public:
     void stop() override;
     // Lets the engine go; waits for its thread a moment at most, never for the service.
     void shutDown();
+    // Shut down, but its thread did not end within the wait.
+    bool threadStuck() const { return m_shutDown && m_thread; }
 
     // The chosen voice and its locale, once available ("Hungarian, hu_HU").
     QString voiceName() const { return m_voiceName; }

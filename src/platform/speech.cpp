@@ -58,6 +58,11 @@ void shutDownSpeech()
         backend()->shutDown();
 }
 
+bool speechThreadStuck()
+{
+    return backend() && backend()->threadStuck();
+}
+
 void RecordingSpeech::say(const QString &hungarian)
 {
     if (state() != State::Unavailable)

@@ -49,6 +49,9 @@ void stopSpeech();
 // At the end of the program: stops speaking and lets the backend go, never
 // waiting for a service that does not answer.
 void shutDownSpeech();
+// After shutDownSpeech: the speech thread is stuck in a service that does not
+// answer, so the program must end without unloading what that thread runs.
+bool speechThreadStuck();
 
 // Records what would be said, for tests.
 class RecordingSpeech : public Speech
