@@ -174,6 +174,29 @@ private slots:
         QVERIFY2(ratio > 0.6 && ratio < 1.7, qPrintable(QStringLiteral("length ratio %1").arg(ratio)));
     }
 
+    // A service without sound output stays "speaking" for ever: given up after
+    // the speaking bound, with the reason, and Read aloud says nothing more.
+    void speakingForEverGivenUp()
+    {
+        if (test::PrivateSpeechDispatcher::executable().isEmpty())
+            QSKIP("speech-dispatcher is not installed (Debian package speech-dispatcher)");
+        test::PrivateSpeechDispatcher server;
+        QString why;
+        QVERIFY2(server.start(&why, test::PrivateSpeechDispatcher::Output::Nowhere), qPrintable(why));
+        server.useFromThisProcess();
+        QtSpeech voice(QtSpeech::Bounds{.startMs = 120000, .speakBaseMs = 2000, .speakPerCharMs = 10});
+        QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
+        voice.prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 130000);
+        QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
+        voice.say(kSentence);
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() == Speech::State::Unavailable, 20000);
+        QCOMPARE(voice.reason(), QtSpeech::reasonText(QtSpeech::Failure::StoppedAnswering));
+        QCOMPARE(finished.count(), 0);
+        voice.shutDown();
+        QVERIFY(!voice.threadStuck()); // the engine itself still answers; it let go
+    }
+
     // A service that takes the connection and never answers: given up after the
     // start bound with its reason; saying and shutting down never wait for it.
     void silentServiceGivenUp()

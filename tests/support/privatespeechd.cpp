@@ -30,7 +30,7 @@ QString PrivateSpeechDispatcher::executable()
     return QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
 }
 
-bool PrivateSpeechDispatcher::start(QString *why)
+bool PrivateSpeechDispatcher::start(QString *why, Output output)
 {
     const QString home = m_dir.filePath(QStringLiteral("home"));
     const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
@@ -42,9 +42,9 @@ bool PrivateSpeechDispatcher::start(QString *why)
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const bool written =
         writeFile(config + QStringLiteral("/speechd.conf"),
-                  "AudioOutputMethod \"alsa\"\n"
-                  "AudioALSADevice \"default\"\n"
-                  "DefaultModule espeak-ng\n"
+                  QByteArray(output == Output::File ? "AudioOutputMethod \"alsa\"\nAudioALSADevice \"default\"\n"
+                                                    : "AudioOutputMethod \"pulse\"\n")
+                      + "DefaultModule espeak-ng\n"
                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
                   "LogLevel 3\n")
         && writeFile(config + QStringLiteral("/modules/espeak-ng.conf"), "")
@@ -61,6 +61,7 @@ bool PrivateSpeechDispatcher::start(QString *why)
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime + QStringLiteral("/no-pulse"));
     m_server.setProcessEnvironment(environment);
     // Its chatter goes to a file, where a failing run can be read.
     m_server.setStandardOutputFile(logs + QStringLiteral("/server.out"));

@@ -16,8 +16,12 @@ public:
 
     static QString executable(); // empty when speech-dispatcher is not installed
 
+    // Where the sound goes: into soundFile(), or to a PulseAudio server that is
+    // not there, which leaves speech-dispatcher "speaking" for ever.
+    enum class Output { File, Nowhere };
+
     // Starts the server and waits for its socket; false with the reason in `why`.
-    bool start(QString *why);
+    bool start(QString *why, Output output = Output::File);
     // Points this process's speech clients (libspeechd) at the server.
     void useFromThisProcess() const;
     // Terminates it, killing it after a bound; the sound file is complete then.
