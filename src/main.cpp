@@ -15,8 +15,11 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     // A speech service that never answered holds a thread of ours in Qt's speech
     // plugin; ending at once, without unloading the plugin, never waits for it.
+    // (Only our own streams are flushed: libspeechd's socket stream stays locked
+    // by its reader while the service is silent.)
     if (k04d::speechThreadStuck()) {
-        std::fflush(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::_Exit(status);
     }
     return status;
