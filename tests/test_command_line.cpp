@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("--help") << "  -h, --help ";
         QTest::newRow("--version") << "  -v, --version ";
         QTest::newRow("--language") << "  --language LANGUAGE ";
+        QTest::newRow("--read-aloud") << "  --read-aloud ";
         QTest::newRow("Qt options heading") << "Qt options:";
         QTest::newRow("-platform") << "  -platform NAME ";
         QTest::newRow("-display") << "  -display DISPLAY ";

@@ -248,7 +248,7 @@ private slots:
     void everyPageLoadsAndEveryLinkLeads()
     {
         const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
-        QCOMPARE(pages.size(), 14);
+        QCOMPARE(pages.size(), 15);
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         for (const QString &page : pages) {
             const QString html = handbookPage(page);

@@ -110,7 +110,9 @@ void DrillWindow::next()
 
 void DrillWindow::AcceptAnswer()
 {
-    setLog(logText() + m_engine.solution() + QStringLiteral("; "));
+    const QString accepted = m_engine.solution();
+    setLog(logText() + accepted + QStringLiteral("; "));
+    sayAloud(accepted);
     m_question->clear();
     m_answer->clear();
     switch (m_engine.AcceptAnswer()) {

@@ -3,14 +3,17 @@
 #include "forms/buttonkeys.h"
 #include "forms/formbuilder.h"
 #include "frame/framedesign.h"
+#include "frame/readaloudmenu.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
+#include "platform/speech.h"
 #include "platform/topmost.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,6 +76,7 @@ void ExerciseWindow::buildMenus()
     m_onTop = options->addAction(QCoreApplication::translate("ExerciseWindow", "On&Top"), this, &ExerciseWindow::toggleTopmost);
     m_onTop->setObjectName(QStringLiteral("mnuOntop"));
     m_onTop->setCheckable(true);
+    m_readAloud = new ReadAloudMenu(options, this);
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -151,10 +155,24 @@ void ExerciseWindow::showWrongAnswer()
         focusIfPossible(focusTarget());
 }
 
-void ExerciseWindow::showSolution(const QString &solution)
+void ExerciseWindow::showSolution(const QString &solution, const QString &heard)
 {
+    // Said before the box opens, so that it is heard while the box is read.
+    sayAloud(heard.isEmpty() ? solution : heard);
     message(Common::MsgSolutionIs + solution, MessageIcon::Information);
     focusIfPossible(focusTarget());
+}
+
+void ExerciseWindow::sayAloud(const QString &hungarian)
+{
+    m_readAloud->say(hungarian);
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent *event)
+{
+    // What this window confirmed is not read on over the next one.
+    stopSpeech();
+    QMainWindow::closeEvent(event);
 }
 
 bool ExerciseWindow::focusIfPossible(QWidget *control)

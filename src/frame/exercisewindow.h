@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace k04d {
 
+class ReadAloudMenu;
+
 // What every exercise window shares: its frame of controls and menus, the load
 // step, navigation, the How-to, wrong-answer and solution messages, the Char
 // button and Enter. An exercise adds its own design and fills in the hooks.
@@ -37,8 +39,12 @@ public:
 
     // Beep and the wrong-answer text; windows with a focus rule then focus their target.
     void showWrongAnswer();
-    // The solution message, then the focus target.
-    void showSolution(const QString &solution);
+    // The solution message, then the focus target. Read aloud says `heard`, or
+    // the solution itself when `heard` is empty.
+    void showSolution(const QString &solution, const QString &heard = QString());
+    // Gives a Hungarian text that the window has just confirmed to Read aloud.
+    void sayAloud(const QString &hungarian);
+    ReadAloudMenu *readAloudMenu() const { return m_readAloud; }
     // A message box with the window's title (the current Title).
     void message(const QString &text, MessageIcon icon);
 
@@ -58,6 +64,7 @@ protected:
     virtual bool wrongAnswerFocuses() const { return false; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
@@ -71,6 +78,7 @@ private:
     const FrameLayout &m_layout;
     Controls m_controls;
     QAction *m_onTop = nullptr;
+    ReadAloudMenu *m_readAloud = nullptr;
     bool m_onTopChecked = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "shell/appinfo.h"
 #include "shell/language.h"
+#include "shell/readaloud.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace k04d {
 
 namespace {
 
-enum class Act { Help, Version, Language, PassToQt };
+enum class Act { Help, Version, Language, ReadAloud, PassToQt };
 
 // One option of the command line. A new option is one more line in a table
 // below; what it does is read where the program needs it.
@@ -33,6 +34,9 @@ const Option kProgramOptions[] = {
     {"language", nullptr, "LANGUAGE",
      QT_TRANSLATE_NOOP("CommandLine", "Show the program in LANGUAGE (%1) instead of the desktop's language."),
      Act::Language},
+    {"read-aloud", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Start with Read aloud on: confirmed Hungarian answers are spoken."),
+     Act::ReadAloud},
 };
 
 // Qt's own options, which QApplication reads after us: the useful ones are
@@ -241,6 +245,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
     QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
     bool displayGiven = false;
+    bool readAloud = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--") && i + 1 < arguments.size())
@@ -273,6 +278,9 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
             if (value.isEmpty())
                 return fail(program, translated(kNeedsValue).arg(QStringLiteral("--language")), tryHelp);
             break;
+        case Act::ReadAloud:
+            readAloud = true;
+            break;
         case Act::PassToQt:
             if (qstrcmp(option->name, "platform") == 0)
                 platformName = value;
@@ -283,6 +291,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
     if (!displayAvailable(platformName, displayGiven))
         return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
+    setReadAloudOn(readAloud);
     return std::nullopt;
 }
 

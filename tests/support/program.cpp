@@ -3,6 +3,7 @@
 #include "shell/common.h"
 #include "shell/fonts.h"
 #include "shell/mainmenu.h"
+#include "shell/readaloud.h"
 #include "shell/windows.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ void resetProgram()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Common::resetSharedValues();
+    setReadAloudOn(false);
 }
 
 QWidget *openMainMenu()

@@ -1,5 +1,6 @@
 #include "exercises/gap_texts/gaptextwindow.h"
 
+#include "exercises/gap_texts/gapreading.h"
 #include "forms/formbuilder.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
@@ -175,6 +176,8 @@ void GapTextWindow::AcceptAnswer()
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
     m_currentGap = closing;
     ++m_doneCount;
+    // The last gap's word is heard within the whole text.
+    sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
@@ -205,7 +208,7 @@ void GapTextWindow::FocusNextGap()
 
 void GapTextWindow::solution()
 {
-    showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution));
+    showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution), solutionWord(m_content, m_currentGap));
 }
 
 } // namespace k04d

@@ -131,9 +131,10 @@ void PictureWindow::CheckSentence()
     CollapseSpaces();
     CapitaliseFirst();
     const QString typed = trimSpaces(answerBox()->text());
-    if (typed == m_sentences[at(Common::PictureItem)] || typed == m_sentencesWithPronoun[at(Common::PictureItem)])
+    if (typed == m_sentences[at(Common::PictureItem)] || typed == m_sentencesWithPronoun[at(Common::PictureItem)]) {
+        sayAloud(typed);
         AcceptAnswer();
-    else
+    } else
         showWrongAnswer();
 }
 
