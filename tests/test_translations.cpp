@@ -2,13 +2,16 @@
 // step with the code; with a pseudo-translation made from the code at build
 // time, every English text a learner meets comes translated and no Hungarian
 // content does; access keys stay apart in every language; the language comes
-// from the learner's locale; F1 opens the handbook page in the language on screen.
+// from the learner's locale; F1 opens the handbook page in the language on screen;
+// the handbook names the Options items and their keys as the program shows them.
 #include "exercises/accusative/content.h"
 #include "exercises/gap_texts/gaptext.h"
 #include "exercises/pictures/picturecontent.h"
 #include "exercises/place_adverbs/content.h"
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
+#include "platform/qtspeech.h"
+#include "platform/speech.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/handbook.h"
@@ -19,11 +22,13 @@
 #include "support/program.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +41,8 @@
 
 using namespace k04d;
 using namespace k04d::test;
+
+Q_DECLARE_METATYPE(k04d::QtSpeech::Failure)
 
 namespace {
 
@@ -190,7 +197,7 @@ QStringList textsOf(QWidget *window)
             texts << menu->text();
             if (menu->menu())
                 for (QAction *item : menu->menu()->actions())
-                    texts << item->text();
+                    texts << item->text() << item->toolTip();
         }
     }
     texts.removeAll(QString());
@@ -254,7 +261,8 @@ void provokeMessages(QWidget *window)
         playToTheEnd(drillCase(static_cast<Exercise>(drill)), window);
 }
 
-// The access keys of a window's buttons and menus, by control.
+// The access keys of a window's buttons and menus, by control; a menu's items
+// are named "menu/item", since their keys only have to differ within their menu.
 QHash<QString, QChar> accessKeys(QWidget *window)
 {
     QHash<QString, QChar> keys;
@@ -267,9 +275,48 @@ QHash<QString, QChar> accessKeys(QWidget *window)
             keys.insert(button->objectName(), keyOf(button->text()));
     if (auto *main = qobject_cast<QMainWindow *>(window))
         for (QAction *menu : main->menuBar()->actions())
-            if (menu->menu() && !keyOf(menu->text()).isNull())
-                keys.insert(menu->menu()->objectName(), keyOf(menu->text()));
+            if (menu->menu()) {
+                if (!keyOf(menu->text()).isNull())
+                    keys.insert(menu->menu()->objectName(), keyOf(menu->text()));
+                for (QAction *item : menu->menu()->actions())
+                    if (!item->objectName().isEmpty() && !keyOf(item->text()).isNull())
+                        keys.insert(menu->menu()->objectName() + QLatin1Char('/') + item->objectName(),
+                                    keyOf(item->text()));
+            }
     return keys;
+}
+
+// "mnuOptions" for an item of the Options menu, "" for a button or a menu title.
+QString scopeOf(const QString &control)
+{
+    return control.section(QLatin1Char('/'), 0, -2);
+}
+
+// A voice that is missing, with the reason the program's voice gives, in the
+// language on screen; the windows go while it is still in place.
+struct MissingVoice : RecordingSpeech {
+    explicit MissingVoice(QtSpeech::Failure failure)
+    {
+        makeUnavailable(QtSpeech::reasonText(failure));
+        useSpeech(this);
+    }
+    ~MissingVoice() override
+    {
+        resetProgram();
+        useSpeech(nullptr);
+    }
+};
+
+QString withoutAccessKey(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+QString handbookText(const QString &page)
+{
+    QTextDocument document;
+    document.setHtml(handbookPage(page));
+    return document.toPlainText().simplified();
 }
 
 QString pageTitle(const QString &file)
@@ -344,11 +391,17 @@ private slots:
         const QSet<QString> english = englishWords();
         QVERIFY(english.contains(QStringLiteral("click")));
         QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
+        // Without a Hungarian voice the Options items are greyed with the reason in their tooltip.
+        MissingVoice voice(QtSpeech::Failure::NoHungarianVoice);
         MessageLog log;
         QWidget *shown = openWindow(window);
         QVERIFY(shown);
         provokeMessages(shown);
         QStringList texts = textsOf(shown);
+        if (auto *readAloud = shown->findChild<QAction *>(QStringLiteral("mnuReadAloud"))) {
+            QVERIFY(!readAloud->isEnabled());
+            QVERIFY2(readAloud->toolTip().startsWith(kOpen), qPrintable(readAloud->toolTip()));
+        }
         // The walk reached the end of a drill's run: Start reads Restart.
         if (shown->findChild<QPlainTextEdit *>(QStringLiteral("Text3")) || window == QLatin1String("k04d1a")
             || window == QLatin1String("k04d1b"))
@@ -425,10 +478,11 @@ private slots:
         const QHash<QString, QChar> translated = accessKeys(openWindow(window));
         QCOMPARE(QSet<QString>(translated.keyBegin(), translated.keyEnd()),
                  QSet<QString>(english.keyBegin(), english.keyEnd()));
-        // Where two controls have different keys in English, they keep different keys.
+        // Where two controls of the window, or two items of a menu, have different
+        // keys in English, they keep different keys.
         for (auto a = english.cbegin(); a != english.cend(); ++a)
             for (auto b = english.cbegin(); b != english.cend(); ++b)
-                if (a.key() < b.key() && a.value() != b.value())
+                if (a.key() < b.key() && scopeOf(a.key()) == scopeOf(b.key()) && a.value() != b.value())
                     QVERIFY2(translated[a.key()] != translated[b.key()],
                              qPrintable(QStringLiteral("%1 and %2 share %3").arg(a.key(), b.key(), translated[a.key()])));
     }
@@ -528,6 +582,101 @@ private slots:
         const QString shown = handbookPage(page);
         QVERIFY(!shown.contains(keyTable));
         QCOMPARE(shown.count(QStringLiteral("<table")), englishTables);
+    }
+
+    // Every reason for a missing voice is shown translated in the items' tooltip.
+    void missingVoiceReasonsTranslated_data()
+    {
+        QTest::addColumn<QtSpeech::Failure>("failure");
+        QTest::newRow("no speech plugin") << QtSpeech::Failure::NoPlugin;
+        QTest::newRow("no speech service") << QtSpeech::Failure::NoService;
+        QTest::newRow("no Hungarian voice") << QtSpeech::Failure::NoHungarianVoice;
+        QTest::newRow("service did not answer") << QtSpeech::Failure::NoAnswer;
+        QTest::newRow("service stopped answering") << QtSpeech::Failure::StoppedAnswering;
+    }
+
+    void missingVoiceReasonsTranslated()
+    {
+        QFETCH(QtSpeech::Failure, failure);
+        QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
+        MissingVoice voice(failure);
+        QWidget *window = openExercise(Exercise::E4);
+        QVERIFY(window);
+        for (const char *item : {"mnuReadAloud", "mnuSayAgain"}) {
+            const QString tip = control<QAction>(window, QString::fromLatin1(item))->toolTip();
+            QVERIFY2(tip.startsWith(kOpen) && tip.endsWith(kClose) && outsideMarkers(tip).isEmpty(), qPrintable(tip));
+            // The Debian package names stay as they are.
+            QVERIFY2(tip.contains(QLatin1String("speech-dispatcher-espeak-ng"))
+                         || failure == QtSpeech::Failure::StoppedAnswering,
+                     qPrintable(tip));
+        }
+    }
+
+    // The handbook names Read aloud and Say again, their menu and their keys as
+    // the program in the same language shows them.
+    void handbookNamesTheReadAloudItems_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("withAccessKey");
+        QTest::addColumn<bool>("withShortcut");
+        struct Mention {
+            const char *page;
+            const char *item;
+            bool named, withAccessKey, withShortcut;
+        };
+        const Mention mentions[] = {
+            {"listening.html", "mnuReadAloud", true, true, false},
+            {"listening.html", "mnuSayAgain", true, false, true},
+            {"buttons.html", "mnuReadAloud", true, false, false},
+            {"buttons.html", "mnuSayAgain", true, false, true},
+            {"keyboard.html", "mnuReadAloud", false, true, false},
+            {"keyboard.html", "mnuSayAgain", false, false, true},
+            {"index.html", "mnuSayAgain", false, false, true},
+        };
+        for (const QString &language : availableLanguages())
+            for (const Mention &mention : mentions)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(language, QLatin1String(mention.page),
+                                                                        QLatin1String(mention.item))))
+                    << language << QString::fromLatin1(mention.page) << QString::fromLatin1(mention.item)
+                    << mention.named << mention.withAccessKey << mention.withShortcut;
+    }
+
+    void handbookNamesTheReadAloudItems()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QString, item);
+        QFETCH(bool, named);
+        QFETCH(bool, withAccessKey);
+        QFETCH(bool, withShortcut);
+        useLanguage(QLocale(language));
+        QWidget *window = openExercise(Exercise::E1a);
+        QVERIFY(window);
+        auto *options = control<QMenu>(window, QStringLiteral("mnuOptions"));
+        QAction *action = control<QAction>(window, item);
+        const QString text = handbookText(page);
+        QVERIFY(!text.isEmpty());
+        if (named) {
+            const QString name = withoutAccessKey(options->title()) + QStringLiteral(", ") + withoutAccessKey(action->text());
+            QVERIFY2(text.contains(name), qPrintable(name));
+        }
+        if (withAccessKey) {
+            const auto keyOf = [](const QString &caption) {
+                return caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
+            };
+            const QString keys = QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(keyOf(options->title()).unicode())))
+                                     .toString(QKeySequence::NativeText)
+                                 + QStringLiteral(", ") + keyOf(action->text());
+            QVERIFY2(text.contains(keys), qPrintable(keys));
+        }
+        if (withShortcut) {
+            const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY(!shortcut.isEmpty());
+            QVERIFY2(text.contains(shortcut), qPrintable(shortcut));
+        }
     }
 
     // The About page quotes the message a copy without an address shows, in its language.

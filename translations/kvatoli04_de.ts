@@ -148,6 +148,10 @@ Kvatoli-Team</translation>
         <source>Qt options:</source>
         <translation>Qt-Optionen:</translation>
     </message>
+    <message>
+        <source>Start with Read aloud on: confirmed Hungarian answers are spoken.</source>
+        <translation>Mit eingeschaltetem Vorlesen starten: bestätigte ungarische Antworten werden gesprochen.</translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>
@@ -429,6 +433,14 @@ Kvatoli-Team</translation>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <translation>Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur tippen, klicken Sie auf „Zeichen“. Klicken Sie noch einmal, um den Hinweis wieder auszublenden.</translation>
+    </message>
+    <message>
+        <source>&amp;Read aloud</source>
+        <translation>Vo&amp;rlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Say again</source>
+        <translation>Noch einmal &amp;sagen</translation>
     </message>
 </context>
 <context>
@@ -712,6 +724,29 @@ Kvatoli-Team</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>Die richtige Lösung ist: </translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Read aloud needs Qt&apos;s speech plugin and a Hungarian voice: install the Debian packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>Vorlesen braucht das Sprach-Plugin von Qt und eine ungarische Stimme: Installieren Sie die Debian-Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>Read aloud needs the speech service speech-dispatcher with a Hungarian voice: install the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng.</source>
+        <translation>Vorlesen braucht den Sprachdienst speech-dispatcher mit einer ungarischen Stimme: Installieren Sie die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice was found: install the Debian package speech-dispatcher-espeak-ng.</source>
+        <translation>Es wurde keine ungarische Stimme gefunden: Installieren Sie das Debian-Paket speech-dispatcher-espeak-ng.</translation>
+    </message>
+    <message>
+        <source>The speech service did not answer: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed, then start the program again.</source>
+        <translation>Der Sprachdienst hat nicht geantwortet: Prüfen Sie, ob die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng installiert sind, und starten Sie das Programm dann neu.</translation>
+    </message>
+    <message>
+        <source>The speech service stopped answering (it may have no sound output); Read aloud is off until the program starts again.</source>
+        <translation>Der Sprachdienst antwortet nicht mehr (vielleicht hat er keine Tonausgabe); Vorlesen bleibt aus, bis das Programm neu startet.</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,10 @@ Kvatoli csapat</translation>
         <source>Qt options:</source>
         <translation>Qt-kapcsolók:</translation>
     </message>
+    <message>
+        <source>Start with Read aloud on: confirmed Hungarian answers are spoken.</source>
+        <translation>Bekapcsolt felolvasással indul: a program kimondja az elfogadott magyar válaszokat.</translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>
@@ -429,6 +433,14 @@ Kvatoli csapat</translation>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <translation>Ha látni szeretnéd, hogyan írhatod be a magyar ékezetes betűket (á, é stb.) angol billentyűzeten, kattints a „Betűk” gombra. Ha el akarod tüntetni, kattints rá újra.</translation>
+    </message>
+    <message>
+        <source>&amp;Read aloud</source>
+        <translation>Felol&amp;vasás</translation>
+    </message>
+    <message>
+        <source>&amp;Say again</source>
+        <translation>&amp;Ismétlés</translation>
     </message>
 </context>
 <context>
@@ -712,6 +724,29 @@ Kvatoli csapat</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>A helyes megoldás: </translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Read aloud needs Qt&apos;s speech plugin and a Hungarian voice: install the Debian packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
+        <translation>A felolvasáshoz a Qt beszédbővítménye és egy magyar hang kell: telepítsd a qt6-speech-speechd-plugin és a speech-dispatcher-espeak-ng Debian-csomagot.</translation>
+    </message>
+    <message>
+        <source>Read aloud needs the speech service speech-dispatcher with a Hungarian voice: install the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng.</source>
+        <translation>A felolvasáshoz a speech-dispatcher beszédszolgáltatás kell egy magyar hanggal: telepítsd a speech-dispatcher és a speech-dispatcher-espeak-ng Debian-csomagot.</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice was found: install the Debian package speech-dispatcher-espeak-ng.</source>
+        <translation>A program nem talált magyar hangot: telepítsd a speech-dispatcher-espeak-ng Debian-csomagot.</translation>
+    </message>
+    <message>
+        <source>The speech service did not answer: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed, then start the program again.</source>
+        <translation>A beszédszolgáltatás nem válaszolt: ellenőrizd, hogy a speech-dispatcher és a speech-dispatcher-espeak-ng Debian-csomag telepítve van-e, aztán indítsd újra a programot.</translation>
+    </message>
+    <message>
+        <source>The speech service stopped answering (it may have no sound output); Read aloud is off until the program starts again.</source>
+        <translation>A beszédszolgáltatás nem válaszol többé (lehet, hogy nincs hangkimenete); a felolvasás kikapcsolva marad, amíg a program újra nem indul.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,17 @@
 #include "shell/readaloud.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace k04d {
 
 ReadAloudMenu::ReadAloudMenu(QMenu *options, QObject *parent)
     : QObject(parent)
-    , m_readAloud(options->addAction(tr("&Read aloud")))
-    , m_sayAgain(options->addAction(tr("&Say again")))
+    // Translated with the rest of the exercise window, so that a translator
+    // sees all of its access keys in one place.
+    , m_readAloud(options->addAction(QCoreApplication::translate("ExerciseWindow", "&Read aloud")))
+    , m_sayAgain(options->addAction(QCoreApplication::translate("ExerciseWindow", "&Say again")))
 {
     m_readAloud->setObjectName(QStringLiteral("mnuReadAloud"));
     m_readAloud->setCheckable(true);

@@ -25,7 +25,8 @@ public:
     virtual void stop() = 0;
 
     State state() const { return m_state; }
-    // Why the voice is unavailable: what the learner can install, in English.
+    // Why the voice is unavailable: what the learner can install, in the
+    // language on screen (the Debian package names stay as they are).
     QString reason() const { return m_reason; }
 
 signals:
