@@ -1,5 +1,6 @@
 #include "shell/helpwindow.h"
 
+#include "access/spokentext.h"
 #include "forms/buttonkeys.h"
 #include "shell/handbook.h"
 #include "shell/helpkey.h"
@@ -75,6 +76,15 @@ HelpWindow::HelpWindow()
 
     m_browser->setObjectName(QStringLiteral("handbook"));
     m_browser->setAccessibleName(QStringLiteral("Handbook"));
+    // A keyboard caret lets a screen reader read the page line by line with the arrow keys.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = spokenText(m_browser->documentTitle());
+        if (!title.isEmpty())
+            m_browser->setAccessibleName(title);
+        // Each page is read from its beginning, not from a link.
+        m_browser->moveCursor(QTextCursor::Start);
+    });
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
     auto *layout = new QVBoxLayout(this);

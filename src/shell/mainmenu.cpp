@@ -1,5 +1,7 @@
 #include "shell/mainmenu.h"
 
+#include "access/lineeditaccessible.h"
+#include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "platform/anibutton.h"
 #include "platform/messagebox.h"
@@ -86,6 +88,7 @@ MainMenu::MainMenu()
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    installScreenReaderInterfaces();
     auto *area = new QWidget;
     setCentralWidget(area);
     applyFormSpec(this, area, kAlap);
@@ -101,8 +104,8 @@ MainMenu::MainMenu()
                                       .arg(QLatin1String(entry.pictures))
                                       .arg(frame)));
         button->setFrames(frames);
+        // Its name already says what the label beside it says; a buddy would be read twice.
         button->setAccessibleName(QString::fromUtf8(entry.accessibleName));
-        m_controls.label(QString::fromLatin1(entry.label))->setBuddy(button);
         const Exercise exercise = entry.exercise;
         connect(button, &AniButton::clicked, this, [this, exercise] { openExercise(exercise); });
     }
@@ -129,6 +132,7 @@ void MainMenu::load()
     Common::NewLine = QStringLiteral("\r\n");
     Common::InitMessages();
     setWindowTitle(Common::Title);
+    setAccessibleName(spokenText(Common::Title));
 }
 
 QString MainMenu::howToText()

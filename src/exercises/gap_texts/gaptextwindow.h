@@ -43,12 +43,17 @@ private:
     bool isOpen(int index) const;
     bool focusGap(int index);
     void gapFocused(int index);
+    // What a screen reader hears with a gap: the text from the gap before it
+    // to the gap after it, the gap itself as "blank".
+    QString spokenContext(int index) const;
+    QString spokenReport() const;
 
     const GapTextContent &m_content;
     QList<QLineEdit *> m_gaps;
     int m_currentGap = 0;
     QString m_expectedEnding;
     int m_doneCount = 0;
+    QString m_closedNote; // heard with the next gap after one is closed
 };
 
 } // namespace k04d

@@ -1,5 +1,7 @@
 #include "exercises/pictures/picturewindow.h"
 
+#include "access/announcer.h"
+#include "access/spokentext.h"
 #include "exercises/pictures/sentencecleaning.h"
 #include "platform/imagebox.h"
 #include "platform/pictures.h"
@@ -73,6 +75,8 @@ PictureWindow::PictureWindow()
     box->setAccessibleName(QStringLiteral("Answer"));
     box->setAccessibleDescription(QStringLiteral("The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
+    markHungarian(box);
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     translateKeysIn(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -109,6 +113,7 @@ bool PictureWindow::inRandomRun() const
 void PictureWindow::startClicked()
 {
     if (!inRandomRun()) {
+        m_rightAnswers = 0;
         showScene(0, QString::fromUtf8(PictureContent::Items[0].person));
         focusIfPossible(answerBox());
         Common::PictureItem = 0;
@@ -119,6 +124,8 @@ void PictureWindow::startClicked()
     }
     // A further Restart during a random run draws again; the item left behind
     // stays to do but the draw counts.
+    if (Common::PictureCount == 0)
+        m_rightAnswers = 0;
     nextButton()->setEnabled(true);
     DrawItem();
 }
@@ -164,6 +171,8 @@ void PictureWindow::CapitaliseFirst()
 
 void PictureWindow::AcceptAnswer()
 {
+    ++m_rightAnswers;
+    m_justAnswered = true;
     if (inRandomRun()) {
         m_sentences[at(Common::PictureItem)].clear();
         DrawItem();
@@ -219,14 +228,30 @@ void PictureWindow::showScene(int scene, const QString &person)
     image1()->setPicture(store->picture());
     image1()->setAccessibleDescription(store->accessibleDescription() + QStringLiteral(" Person: ") + person);
     label1()->setText(person);
+    // The learner writes in the answer box: the person and the scene are heard there.
+    QString heard = tr("Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
+    if (m_justAnswered)
+        heard = tr("Right.") + QLatin1Char(' ') + heard;
+    m_justAnswered = false;
+    Announcer::describe(answerBox(), heard);
 }
 
 void PictureWindow::clearItem()
 {
+    m_justAnswered = false;
     image1()->setPicture(nullptr);
     image1()->setAccessibleDescription(kNoPicture);
     answerBox()->clear();
     label1()->clear();
+}
+
+QString PictureWindow::spokenReport() const
+{
+    if (m_rightAnswers == 0)
+        return tr("No right answers yet in this run.");
+    if (m_rightAnswers == 1)
+        return tr("1 right answer in this run.");
+    return tr("%1 right answers in this run.").arg(m_rightAnswers);
 }
 
 void PictureWindow::pictureClicked()
