@@ -1,8 +1,8 @@
 // What a blind learner hears: the screen reader's side of each exercise. A
 // listener installed as Qt's accessibility update handler plays the part of
-// the screen reader: it speaks a control when the focus arrives (its name and
-// description) and a change of the focused control's name or description,
-// as Orca does; changes elsewhere are silent.
+// Orca 43 with Qt 6.4: it speaks a control when the focus arrives (its name
+// and description) and a notification when it is shown. A changed name or
+// description is not heard: the bridge sends the object instead of the text.
 #include "frame/drillwindow.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
@@ -67,13 +67,9 @@ private:
             m_locus = object;
             heard << (iface->text(QAccessible::Name) + QStringLiteral(": ") + iface->text(QAccessible::Description));
             break;
-        case QAccessible::NameChanged:
-            if (object == m_locus)
+        case QAccessible::ObjectShow:
+            if (iface->role() == QAccessible::Notification)
                 heard << iface->text(QAccessible::Name);
-            break;
-        case QAccessible::DescriptionChanged:
-            if (object == m_locus)
-                heard << iface->text(QAccessible::Description);
             break;
         default:
             break;

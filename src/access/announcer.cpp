@@ -1,60 +1,102 @@
 #include "access/announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QShortcut>
-#include <QTimer>
 #include <QWidget>
 
 namespace k04d {
+
+// Shown anew for every text it says; it has no size, so nothing changes on screen.
+class Notice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Notice(QWidget *window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("screenReaderNotice"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+    void say(const QString &text)
+    {
+        m_text = text;
+        hide();
+        show();
+    }
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 namespace {
 
 const QKeySequence kReportKey(Qt::CTRL | Qt::Key_L);
 
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(Notice *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Notice *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
+        if (auto *notice = qobject_cast<Notice *>(object))
+            return new NoticeAccessible(notice);
+    return nullptr;
+}
+
 } // namespace
 
 Announcer::Announcer(QWidget *window, std::function<QString()> report)
     : QObject(window)
-    , m_window(window)
     , m_report(std::move(report))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(noticeAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    m_notice = new Notice(window);
     // A key of the window, not a control: it adds no Tab stop.
     auto *key = new QShortcut(kReportKey, window);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &Announcer::sayReport);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) { focusMoved(old); });
-}
-
-QString Announcer::reportKeyText()
-{
-    return kReportKey.toString(QKeySequence::NativeText);
 }
 
 void Announcer::describe(QWidget *control, const QString &text)
 {
-    if (!control)
-        return;
-    if (control->accessibleDescription() == text) {
-        // The same words again are news again: tell the reader all the same.
-        QAccessibleEvent event(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-        return;
-    }
-    control->setAccessibleDescription(text);
+    if (control)
+        control->setAccessibleDescription(text);
+}
+
+void Announcer::announce(QWidget *control, const QString &text)
+{
+    describe(control, text);
+    if (control && control == QApplication::focusWidget())
+        say(text);
 }
 
 void Announcer::say(const QString &text)
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!focused || focused->window() != m_window || text.isEmpty())
-        return;
-    if (m_saidOn != focused) {
-        m_saidOn = focused;
-        m_before = focused->accessibleDescription();
-    }
-    m_said = text;
-    describe(focused, text);
+    if (!text.isEmpty())
+        m_notice->say(text);
 }
 
 void Announcer::sayReport()
@@ -62,20 +104,6 @@ void Announcer::sayReport()
     say(m_report());
 }
 
-void Announcer::focusMoved(QWidget *old)
-{
-    if (!m_saidOn || old != m_saidOn)
-        return;
-    // Given back only after the reader has heard of the new focus, so that it
-    // does not speak the old control's description as news.
-    QPointer<QWidget> control = m_saidOn;
-    const QString said = m_said;
-    const QString before = m_before;
-    m_saidOn = nullptr;
-    QTimer::singleShot(0, this, [control, said, before] {
-        if (control && control->accessibleDescription() == said)
-            control->setAccessibleDescription(before);
-    });
-}
-
 } // namespace k04d
+
+#include "announcer.moc"

@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -8,11 +7,15 @@ class QWidget;
 
 namespace k04d {
 
-// What a screen reader hears of a window beyond its controls' names. Qt gives
-// no announcement event, so a moment the learner sees (a new question, a
-// verdict, a gap) becomes the description of the control that has or is about
-// to get the focus: a screen reader speaks a focused control's description
-// when it changes, and reads it with the control when the focus arrives.
+class Notice;
+
+// What a screen reader hears of a window beyond its controls' names, at the
+// moment the learner sees it. A control's description is read with it when the
+// focus arrives; while it keeps the focus, a change of its description is
+// silent (Qt 6.4's AT-SPI bridge sends the object, not the new text, and Orca
+// cannot speak that). So what appears while the focus stays is said through a
+// notice: a control without size or focus whose showing a screen reader
+// speaks as a notification.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -20,24 +23,18 @@ public:
     // Ctrl+L in `window` says what `report` gives (the log and the count).
     Announcer(QWidget *window, std::function<QString()> report);
 
-    // The lasting description of a control: what it holds now.
+    // The description of a control, read with it when the focus arrives.
     static void describe(QWidget *control, const QString &text);
-    // Said once on the control with the focus; its own description comes back
-    // when the focus moves on.
+    // The same, and said at once if the control has the focus already.
+    void announce(QWidget *control, const QString &text);
+    // Said at once, wherever the focus is.
     void say(const QString &text);
     // Ctrl+L.
     void sayReport();
 
-    static QString reportKeyText();
-
 private:
-    void focusMoved(QWidget *old);
-
-    QWidget *m_window;
     std::function<QString()> m_report;
-    QPointer<QWidget> m_saidOn;
-    QString m_said;
-    QString m_before;
+    Notice *m_notice;
 };
 
 } // namespace k04d

@@ -210,6 +210,8 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form)
     useSharedPaletteStyle();
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(QString::fromUtf8(form.caption));
+    // A screen reader says the caption without the blanks that pad it in the title bar.
+    window->setAccessibleName(QString::fromUtf8(form.caption).simplified());
     window->setFont(toFont(form.font, window->font()));
     QPalette palette = window->palette();
     palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));

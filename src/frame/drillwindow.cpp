@@ -120,7 +120,7 @@ void DrillWindow::start()
         Common::MsgWrong = QString::fromUtf8(m_particulars.startMsgWrong);
     m_engine.beginRun();
     m_question->setText(m_engine.prompt());
-    Announcer::describe(m_answer, spokenQuestion());
+    m_announcer->announce(m_answer, spokenQuestion());
     focusIfPossible(m_answer);
     startButton()->setEnabled(false);
     solutionButton()->setEnabled(true);
@@ -144,8 +144,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
-        Announcer::describe(m_answer, tr("Right: %1.").arg(answered) + QLatin1Char(' ')
-                                          + spokenQuestion());
+        m_announcer->announce(m_answer, tr("Right: %1.").arg(answered) + QLatin1Char(' ') + spokenQuestion());
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:

@@ -45,7 +45,7 @@ GapTextWindow::GapTextWindow(const GapTextContent &content)
         caretToEndOnFocus(box);
     }
     nameBoxes();
-    new Announcer(this, [this] { return spokenReport(); });
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     content.setTabOrder(controls());
     m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
 
@@ -199,7 +199,7 @@ void GapTextWindow::start()
             const bool hadFocus = m_gaps[i]->hasFocus();
             focusGap(i);
             if (hadFocus)
-                Announcer::describe(m_gaps[i], spokenContext(i));
+                m_announcer->announce(m_gaps[i], spokenContext(i));
             break;
         }
     }

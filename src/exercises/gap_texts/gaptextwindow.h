@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace k04d {
 
+class Announcer;
+
 // A text with gaps that the learner fills in any order. Next, Solution, the
 // Char button and How-to all work on the gap that had the focus last; a right
 // answer closes that gap and moves on to the next open one. Both gap texts
@@ -54,6 +56,7 @@ private:
     QString m_expectedEnding;
     int m_doneCount = 0;
     QString m_closedNote; // heard with the next gap after one is closed
+    Announcer *m_announcer;
 };
 
 } // namespace k04d

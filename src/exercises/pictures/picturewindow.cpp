@@ -233,7 +233,7 @@ void PictureWindow::showScene(int scene, const QString &person)
     if (m_justAnswered)
         heard = tr("Right.") + QLatin1Char(' ') + heard;
     m_justAnswered = false;
-    Announcer::describe(answerBox(), heard);
+    m_announcer->announce(answerBox(), heard);
 }
 
 void PictureWindow::clearItem()
