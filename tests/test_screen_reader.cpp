@@ -157,6 +157,9 @@ private slots:
         QVERIFY2(listener.heard.last().endsWith(QStringLiteral("Right: ") + answer + QStringLiteral(". ") + questionWord
                                                 + QStringLiteral("Word to complete: ") + second),
                  qPrintable(listener.heard.last()));
+        // Once the learner moves on, the answer box stands for the word alone.
+        QTest::keyClick(answerBox(window), Qt::Key_Tab);
+        QCOMPARE(answerBox(window)->accessibleDescription(), questionWord + QStringLiteral("Word to complete: ") + second);
     }
 
     // Exercise 3: the person and the scene come with the answer box.

@@ -39,6 +39,11 @@ namespace {
 
 const QKeySequence kReportKey(Qt::CTRL | Qt::Key_L);
 
+QString joined(const QString &news, const QString &lasting)
+{
+    return news.isEmpty() ? lasting : news + QLatin1Char(' ') + lasting;
+}
+
 class NoticeAccessible : public QAccessibleWidget
 {
 public:
@@ -78,6 +83,7 @@ Announcer::Announcer(QWidget *window, std::function<QString()> report)
     auto *key = new QShortcut(kReportKey, window);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &Announcer::sayReport);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) { focusLeft(old); });
 }
 
 void Announcer::describe(QWidget *control, const QString &text)
@@ -86,11 +92,34 @@ void Announcer::describe(QWidget *control, const QString &text)
         control->setAccessibleDescription(text);
 }
 
-void Announcer::announce(QWidget *control, const QString &text)
+void Announcer::describeOnce(QWidget *control, const QString &news, const QString &lasting)
 {
-    describe(control, text);
-    if (control && control == QApplication::focusWidget())
-        say(text);
+    describe(control, joined(news, lasting));
+    m_onceOn = news.isEmpty() ? nullptr : control;
+    m_lasting = lasting;
+}
+
+void Announcer::announce(QWidget *control, const QString &lasting, const QString &news)
+{
+    if (!control)
+        return;
+    if (control != QApplication::focusWidget()) {
+        describeOnce(control, news, lasting);
+        return;
+    }
+    describe(control, lasting);
+    if (m_onceOn == control)
+        m_onceOn = nullptr;
+    say(joined(news, lasting));
+}
+
+// A change of a control's description that has lost the focus is heard by no one.
+void Announcer::focusLeft(QWidget *old)
+{
+    if (!m_onceOn || old != m_onceOn)
+        return;
+    describe(m_onceOn, m_lasting);
+    m_onceOn = nullptr;
 }
 
 void Announcer::say(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -25,16 +26,25 @@ public:
 
     // The description of a control, read with it when the focus arrives.
     static void describe(QWidget *control, const QString &text);
-    // The same, and said at once if the control has the focus already.
-    void announce(QWidget *control, const QString &text);
+    // Read with the control this once, `news` first; once the focus has left
+    // it, its description is `lasting` alone.
+    void describeOnce(QWidget *control, const QString &news, const QString &lasting);
+    // What the control stands for now (`lasting`), after what just happened
+    // (`news`, for example the verdict): said at once if the control has the
+    // focus, else read with it when the focus arrives.
+    void announce(QWidget *control, const QString &lasting, const QString &news = QString());
     // Said at once, wherever the focus is.
     void say(const QString &text);
     // Ctrl+L.
     void sayReport();
 
 private:
+    void focusLeft(QWidget *old);
+
     std::function<QString()> m_report;
     Notice *m_notice;
+    QPointer<QWidget> m_onceOn;
+    QString m_lasting;
 };
 
 } // namespace k04d

@@ -35,8 +35,8 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
     applyAccessibleTexts(controls(), settings.accessibleTexts);
     // Heard as its role and the endings the window offers; the label on screen
     // that shows them would otherwise be read in its place, with its padding.
-    if (QLabel *endings = controls().label(QStringLiteral("Label1")))
-        m_answer->setAccessibleName(tr("Answer, ending %1").arg(spokenEndings(endings->text())));
+    const QString endings = controls().label(QStringLiteral("Label1"))->text();
+    m_answer->setAccessibleName(tr("Answer, ending %1").arg(spokenEndings(endings)));
     for (const QLabel *label : findChildren<QLabel *>())
         if (label->buddy() == m_question)
             m_questionWord = spokenText(label->text());
@@ -144,7 +144,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
-        m_announcer->announce(m_answer, tr("Right: %1.").arg(answered) + QLatin1Char(' ') + spokenQuestion());
+        m_announcer->announce(m_answer, spokenQuestion(), tr("Right: %1.").arg(answered));
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:

@@ -9,9 +9,9 @@
 #include "shell/trimspaces.h"
 
 #include <QEvent>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace k04d {
 
@@ -143,7 +143,7 @@ bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
             if (ok && index >= 0 && index < gapCount()) {
                 gapFocused(index);
                 // Read with the gap as the focus arrives, so it is heard once.
-                Announcer::describe(box, m_closedNote + spokenContext(index));
+                m_announcer->describeOnce(box, m_closedNote, spokenContext(index));
                 m_closedNote.clear();
             }
         }
@@ -236,7 +236,7 @@ void GapTextWindow::AcceptAnswer()
     const int closing = m_currentGap;
     // Disabling the focused gap makes Qt move the focus on by Tab order, which
     // may enter another gap; the search below starts from the closed one.
-    m_closedNote = tr("Right, gap %1 closed.").arg(closing + 1) + QLatin1Char(' ');
+    m_closedNote = tr("Right, gap %1 closed.").arg(closing + 1);
     m_gaps[closing]->setAccessibleDescription(tr("Closed: %1").arg(spokenContext(closing)));
     m_gaps[closing]->setEnabled(false);
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);

@@ -229,11 +229,9 @@ void PictureWindow::showScene(int scene, const QString &person)
     image1()->setAccessibleDescription(store->accessibleDescription() + QStringLiteral(" Person: ") + person);
     label1()->setText(person);
     // The learner writes in the answer box: the person and the scene are heard there.
-    QString heard = tr("Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
-    if (m_justAnswered)
-        heard = tr("Right.") + QLatin1Char(' ') + heard;
+    const QString item = tr("Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
+    m_announcer->announce(answerBox(), item, m_justAnswered ? tr("Right.") : QString());
     m_justAnswered = false;
-    m_announcer->announce(answerBox(), heard);
 }
 
 void PictureWindow::clearItem()
