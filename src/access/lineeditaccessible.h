@@ -1,9 +1,5 @@
 #pragma once
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-
 namespace k04d {
 
 // Installs, once, what a screen reader is given for the program's text boxes
