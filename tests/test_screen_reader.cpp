@@ -370,6 +370,14 @@ private slots:
         QCOMPARE(text->cursorPosition(), 0);
         QTest::keyClick(browser, Qt::Key_Down);
         QVERIFY(text->cursorPosition() > 0);
+
+        // Tab goes to a link, and the link is heard.
+        Listener listener;
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(focused(), browser);
+        const QString link = browser->textCursor().selectedText().simplified();
+        QVERIFY(!link.isEmpty());
+        QCOMPARE(listener.take(), link + QStringLiteral(", link"));
     }
 };
 
