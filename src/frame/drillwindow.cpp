@@ -148,7 +148,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
-        m_announcer->announce(m_answer, spokenQuestion(), tr("Right: %1.").arg(answered));
+        m_announcer->announce(m_answer, spokenQuestion(), tr("Right: %1.").arg(accepted));
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:
