@@ -117,13 +117,14 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("label"); // the label on screen that names it, if any
+        QTest::addColumn<QString>("label"); // the label on screen that names it, if any: a control
+                                            // with a name of its own is heard by that name alone
         QTest::newRow("menu 1a") << "alap" << "AniButton1"
                                  << "Exercise 1a: put in the correct suffixes; adverbs of place, -ba, -be" << ""
-                                 << "Label1";
+                                 << "";
         QTest::newRow("menu 5") << "alap" << "AniButton4"
                                 << "Exercise 5: fill in the gaps; accusative of nouns, adjectives and numerals"
-                                << "" << "Label8";
+                                << "" << "";
         QTest::newRow("menu panel") << "alap" << "Panel3D1" << "Choose an exercise and click the icon" << "" << "";
         QTest::newRow("notepad") << "about" << "Image2" << "More about the program"
                                  << "A notepad: shows the long About message" << "Label6";
@@ -131,15 +132,15 @@ private slots:
                                 << "A shimmering mosaic between two lines of red lettering" << "";
         QTest::newRow("1a question") << "k04d1a" << "Text1" << "Question"
                                      << "The word to complete; change its end where the answer needs it" << "";
-        QTest::newRow("1a answer") << "k04d1a" << "Text2" << "Answer" << "The ending; Enter checks the answer"
-                                   << "Label1";
+        QTest::newRow("1a answer") << "k04d1a" << "Text2" << "Answer, ending -ba or -be"
+                                   << "The ending; Enter checks the answer" << "";
         QTest::newRow("1a log") << "k04d1a" << "Label3" << "Correct answers" << "" << "";
         QTest::newRow("2a question") << "k04d2a" << "Text1" << "Question"
-                                     << "The word to complete; change its end where the answer needs it" << "Label5";
+                                     << "The word to complete; change its end where the answer needs it" << "";
         QTest::newRow("2b log") << "k04d2b" << "Text3" << "Correct answers" << "" << "";
         QTest::newRow("2c go to 1a") << "k04d2c" << "Command10" << "1a" << "Opens exercise 1a" << "";
         QTest::newRow("3 answer") << "k04d3" << "Text1" << "Answer"
-                                  << "The sentence about the picture, for the person beside it" << "Label1";
+                                  << "The sentence about the picture, for the person beside it" << "";
         QTest::newRow("4 gap 3") << "k04d4" << "Text14(2)" << "Gap 3 of 8"
                                  << "After: Kérek egy sárga inget, egy kék" << "";
         QTest::newRow("4 word box") << "k04d4" << "Text22" << "Word before gap 4"

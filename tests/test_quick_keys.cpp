@@ -5,7 +5,11 @@
 #include "shell/exercise.h"
 #include "support/program.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QHash>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -114,6 +118,29 @@ QWidget *openStarted(Exercise exercise)
     return window;
 }
 
+// What the learner sees of a window: every box, label and button, its text and
+// whether it is enabled. A button pressed behind a box (Start resetting the run,
+// Next checking an answer) changes it.
+QStringList whatTheWindowShows(QWidget *window)
+{
+    QStringList seen;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            text = box->text();
+        else if (auto *textBox = qobject_cast<QTextEdit *>(control))
+            text = textBox->toPlainText();
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *pressable = qobject_cast<QAbstractButton *>(control))
+            text = pressable->text();
+        else
+            continue;
+        seen.append(QStringLiteral("%1 %2 %3").arg(control->objectName(), control->isEnabled() ? "on" : "off", text));
+    }
+    return seen;
+}
+
 } // namespace
 
 class TestQuickKeys : public QObject
@@ -145,11 +172,13 @@ private slots:
 
         // What the first button shows when it is clicked alone.
         QString firstAlone;
+        QStringList shownAfterFirstAlone;
         {
             MessageLog log;
             QWidget *window = openStarted(exercise);
             click(button(window, buttonName(exercise, first)));
             firstAlone = log.lastText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            shownAfterFirstAlone = whatTheWindowShows(window);
         }
         if (firstAlone.isEmpty())
             QSKIP("this button shows no box here");
@@ -169,6 +198,8 @@ private slots:
         QCOMPARE(reader.mostAtOnce, 1);
         QCOMPARE(reader.texts.constFirst(), firstAlone);
         QVERIFY(window->isVisible());
+        // Nothing behind the box acted: the window is as the first button alone left it.
+        QCOMPARE(whatTheWindowShows(window), shownAfterFirstAlone);
     }
 };
 

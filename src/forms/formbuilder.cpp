@@ -212,6 +212,8 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form, const c
     useSharedPaletteStyle();
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(QCoreApplication::translate(context, form.caption));
+    // A screen reader says the caption without the blanks that pad it in the title bar.
+    window->setAccessibleName(window->windowTitle().simplified());
     window->setFont(toFont(form.font, window->font()));
     QPalette palette = window->palette();
     palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));

@@ -1,5 +1,7 @@
 #include "frame/drillwindow.h"
 
+#include "access/announcer.h"
+#include "access/spokentext.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
 
@@ -34,6 +36,16 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
     controls().widget(QString::fromLatin1(settings.log))
         ->setAccessibleName(QCoreApplication::translate("DrillWindow", "Correct answers"));
     applyAccessibleTexts(controls(), settings.accessibleTexts, frame().context);
+    // Heard as its role and the endings the window offers; the label on screen
+    // that shows them would otherwise be read in its place, with its padding.
+    const QString endings = controls().label(QStringLiteral("Label1"))->text();
+    m_answer->setAccessibleName(tr("Answer, ending %1").arg(spokenEndings(endings)));
+    for (const QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == m_question)
+            m_questionWord = spokenText(label->text());
+    markHungarian(m_question);
+    markHungarian(m_answer);
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     // The learner corrects the end of the base word, so the caret waits there.
     caretToEndOnFocus(m_question);
 
@@ -69,6 +81,23 @@ void DrillWindow::setLog(const QString &text)
     }
 }
 
+QString DrillWindow::spokenQuestion() const
+{
+    const QString word = tr("Word to complete: %1").arg(m_question->text());
+    return m_questionWord.isEmpty() ? word : m_questionWord + QLatin1Char(' ') + word;
+}
+
+QString DrillWindow::spokenReport() const
+{
+    const QStringList answers = logText().split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    if (answers.isEmpty())
+        return tr("No correct answers yet.");
+    const QString list = answers.join(QStringLiteral(", "));
+    if (answers.size() == 1)
+        return tr("1 correct answer: %1.").arg(list);
+    return tr("%1 correct answers: %2.").arg(answers.size()).arg(list);
+}
+
 void DrillWindow::fillContent()
 {
     m_engine.FillAnswers();
@@ -94,6 +123,7 @@ void DrillWindow::start()
         Common::MsgWrong = QCoreApplication::translate(frame().context, m_particulars.startMsgWrong);
     m_engine.beginRun();
     m_question->setText(m_engine.prompt());
+    m_announcer->announce(m_answer, spokenQuestion());
     focusIfPossible(m_answer);
     startButton()->setEnabled(false);
     solutionButton()->setEnabled(true);
@@ -118,6 +148,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
+        m_announcer->announce(m_answer, spokenQuestion(), tr("Right: %1.").arg(accepted));
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:

@@ -1,6 +1,8 @@
 #include "frame/exercisewindow.h"
 
 #include "forms/buttonkeys.h"
+#include "access/lineeditaccessible.h"
+#include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "frame/framedesign.h"
 #include "frame/readaloudmenu.h"
@@ -29,6 +31,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     , m_layout(frameLayout(exercise))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    installScreenReaderInterfaces();
     auto *area = new QWidget;
     setCentralWidget(area);
     const FormSpec form{m_layout.name, "", 9210, 5880, m_layout.back, m_layout.fore,
@@ -60,6 +63,9 @@ void ExerciseWindow::load()
     Common::InitMessages();
     Common::Title += QString::fromUtf8(m_layout.captionSuffix);
     setWindowTitle(Common::Title);
+    // Heard on opening, after the title: the window's name and its instruction.
+    setAccessibleName(spokenText(Common::Title));
+    setAccessibleDescription(spokenText(m_controls.label(QStringLiteral("Label2"))->text()));
     finishLoad();
 }
 

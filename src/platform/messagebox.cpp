@@ -46,6 +46,8 @@ void showMessage(QWidget *parent, const QString &text, const QString &title, Mes
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(toQt(icon), title, shown, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Its title is heard without the blanks that pad it in the title bar.
+    box.setAccessibleName(title.simplified());
     // Wide enough for its whole title, as the title names the exercise.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
         const int titleWidth = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(title) + 120;

@@ -1,5 +1,7 @@
 #include "shell/helpwindow.h"
 
+#include "access/announcer.h"
+#include "access/spokentext.h"
 #include "forms/buttonkeys.h"
 #include "platform/frameextents.h"
 #include "shell/handbook.h"
@@ -13,6 +15,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace k04d {
 
@@ -30,6 +33,18 @@ public:
                 return html;
         }
         return QTextBrowser::loadResource(type, name);
+    }
+
+    // Called with a link's text when Tab has moved to it.
+    std::function<void(const QString &)> linkReached;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool toLink = QTextBrowser::focusNextPrevChild(next);
+        if (toLink && hasFocus() && textCursor().hasSelection() && linkReached)
+            linkReached(textCursor().selectedText());
+        return toLink;
     }
 };
 
@@ -79,6 +94,20 @@ HelpWindow::HelpWindow()
 
     m_browser->setObjectName(QStringLiteral("handbook"));
     m_browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Handbook"));
+    // A keyboard caret lets a screen reader read the page line by line with the arrow keys.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = spokenText(m_browser->documentTitle());
+        if (!title.isEmpty())
+            m_browser->setAccessibleName(title);
+        // Each page is read from its beginning, not from a link.
+        m_browser->moveCursor(QTextCursor::Start);
+    });
+    // Tab moves through the links; a screen reader hears nothing of that by itself.
+    auto *announcer = new Announcer(this, [] { return QString(); });
+    static_cast<HandbookBrowser *>(m_browser)->linkReached = [this, announcer](const QString &link) {
+        announcer->say(tr("%1, link").arg(spokenText(link)));
+    };
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
     auto *layout = new QVBoxLayout(this);

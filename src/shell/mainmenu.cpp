@@ -1,5 +1,7 @@
 #include "shell/mainmenu.h"
 
+#include "access/lineeditaccessible.h"
+#include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "platform/anibutton.h"
 #include "platform/messagebox.h"
@@ -87,6 +89,7 @@ MainMenu::MainMenu()
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    installScreenReaderInterfaces();
     auto *area = new QWidget;
     setCentralWidget(area);
     applyFormSpec(this, area, kAlap, "MainMenu");
@@ -102,8 +105,8 @@ MainMenu::MainMenu()
                                       .arg(QLatin1String(entry.pictures))
                                       .arg(frame)));
         button->setFrames(frames);
+        // Its name already says what the label beside it says; a buddy would be read twice.
         button->setAccessibleName(QCoreApplication::translate("MainMenu", entry.accessibleName));
-        m_controls.label(QString::fromLatin1(entry.label))->setBuddy(button);
         const Exercise exercise = entry.exercise;
         connect(button, &AniButton::clicked, this, [this, exercise] { openExercise(exercise); });
     }
@@ -130,6 +133,7 @@ void MainMenu::load()
     Common::NewLine = QStringLiteral("\r\n");
     Common::InitMessages();
     setWindowTitle(Common::Title);
+    setAccessibleName(spokenText(Common::Title));
 }
 
 QString MainMenu::howToText()

@@ -1,6 +1,8 @@
 #include "exercises/gap_texts/gaptextwindow.h"
 
 #include "exercises/gap_texts/gapreading.h"
+#include "access/announcer.h"
+#include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace k04d {
 
@@ -42,6 +45,7 @@ GapTextWindow::GapTextWindow(const GapTextContent &content)
         caretToEndOnFocus(box);
     }
     nameBoxes();
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     content.setTabOrder(controls());
     m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
 
@@ -59,14 +63,64 @@ void GapTextWindow::nameBoxes()
         m_gaps[i]->setAccessibleName(QCoreApplication::translate("GapTextWindow", "Gap %1 of %2").arg(i + 1).arg(count));
         m_gaps[i]->setAccessibleDescription(QCoreApplication::translate("GapTextWindow", "After: %1")
                                                 .arg(textInFront(m_content.design, m_gaps[i]->objectName())));
+        markHungarian(m_gaps[i]);
         if (const char *word = m_content.gaps[i].wordBox) {
             QWidget *box = controls().widget(QString::fromLatin1(word));
+            markHungarian(box);
             box->setAccessibleName(QCoreApplication::translate("GapTextWindow", "Word before gap %1").arg(i + 1));
             box->setAccessibleDescription(
                 QCoreApplication::translate("GapTextWindow", "Change its end where the answer needs it"));
         }
     }
     applyAccessibleTexts(controls(), m_content.accessibleTexts, frame().context);
+}
+
+QString GapTextWindow::spokenContext(int index) const
+{
+    const QString self = m_gaps.at(index)->objectName();
+    QStringList before;
+    QStringList after;
+    bool passed = false;
+    for (const ControlSpec &line : m_content.design) {
+        const QString name = QString::fromLatin1(line.name);
+        auto *box = qobject_cast<QLineEdit *>(controls().widget(name));
+        const bool isGap = box && m_gaps.contains(box);
+        if (name == self) {
+            passed = true;
+            after.append(tr("blank"));
+            continue;
+        }
+        if (isGap) {
+            if (passed)
+                break;
+            before.clear(); // the context begins after the previous gap
+            continue;
+        }
+        // Pieces and word boxes as they stand now; the word may have been changed.
+        const QString text = box ? box->text() : QString::fromUtf8(line.caption);
+        if (!spokenText(text).isEmpty())
+            (passed ? after : before).append(spokenText(text));
+    }
+    QString context = (before + after).join(QLatin1Char(' '));
+    // A piece that begins with a stop or a comma belongs to the word before it.
+    static const QRegularExpression spaceBeforeStop(QStringLiteral(" ([.,?!])"));
+    context.replace(spaceBeforeStop, QStringLiteral("\\1"));
+    // ...and a context that begins with one starts after it.
+    static const QRegularExpression leadingStop(QStringLiteral("^[.,?!]\\s*"));
+    context.remove(leadingStop);
+    return context;
+}
+
+QString GapTextWindow::spokenReport() const
+{
+    QStringList closed;
+    for (int i = 0; i < gapCount(); ++i)
+        if (!isOpen(i))
+            closed.append(QString::number(i + 1));
+    QString report = tr("%1 of %2 gaps closed.").arg(closed.size()).arg(gapCount());
+    if (!closed.isEmpty())
+        report += QLatin1Char(' ') + tr("Closed: %1.").arg(closed.join(QStringLiteral(", ")));
+    return report;
 }
 
 void GapTextWindow::finishLoad()
@@ -87,8 +141,12 @@ bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
         if (box && m_gaps.contains(box)) {
             bool ok = false;
             const int index = box->property("Tag").toString().toInt(&ok);
-            if (ok && index >= 0 && index < gapCount())
+            if (ok && index >= 0 && index < gapCount()) {
                 gapFocused(index);
+                // Read with the gap as the focus arrives, so it is heard once.
+                m_announcer->describeOnce(box, m_closedNote, spokenContext(index));
+                m_closedNote.clear();
+            }
         }
     }
     return ExerciseWindow::eventFilter(watched, event);
@@ -119,6 +177,7 @@ void GapTextWindow::start()
 {
     if (startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart")) {
         for (int i = 0; i < gapCount(); ++i) {
+            m_gaps[i]->setAccessibleDescription(spokenContext(i));
             m_gaps[i]->setEnabled(true);
             m_gaps[i]->clear();
             setBoxColour(m_gaps[i], m_content.gaps[i].open);
@@ -132,10 +191,16 @@ void GapTextWindow::start()
     }
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
+    m_closedNote.clear();
     // Start again during the first run may find gap 0 closed: take the first open one.
     for (int i = 0; i < gapCount(); ++i) {
         if (isOpen(i)) {
+            // A gap that has the focus already is not read again by its focus:
+            // then only this tells the reader.
+            const bool hadFocus = m_gaps[i]->hasFocus();
             focusGap(i);
+            if (hadFocus)
+                m_announcer->announce(m_gaps[i], spokenContext(i));
             break;
         }
     }
@@ -172,6 +237,8 @@ void GapTextWindow::AcceptAnswer()
     const int closing = m_currentGap;
     // Disabling the focused gap makes Qt move the focus on by Tab order, which
     // may enter another gap; the search below starts from the closed one.
+    m_closedNote = tr("Right, gap %1 closed.").arg(closing + 1);
+    m_gaps[closing]->setAccessibleDescription(tr("Closed: %1").arg(spokenContext(closing)));
     m_gaps[closing]->setEnabled(false);
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
     m_currentGap = closing;

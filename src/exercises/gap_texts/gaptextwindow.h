@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace k04d {
 
+class Announcer;
+
 // A text with gaps that the learner fills in any order. Next, Solution, the
 // Char button and How-to all work on the gap that had the focus last; a right
 // answer closes that gap and moves on to the next open one. Both gap texts
@@ -43,12 +45,18 @@ private:
     bool isOpen(int index) const;
     bool focusGap(int index);
     void gapFocused(int index);
+    // What a screen reader hears with a gap: the text from the gap before it
+    // to the gap after it, the gap itself as "blank".
+    QString spokenContext(int index) const;
+    QString spokenReport() const;
 
     const GapTextContent &m_content;
     QList<QLineEdit *> m_gaps;
     int m_currentGap = 0;
     QString m_expectedEnding;
     int m_doneCount = 0;
+    QString m_closedNote; // heard with the next gap after one is closed
+    Announcer *m_announcer;
 };
 
 } // namespace k04d

@@ -1,5 +1,7 @@
 #include "exercises/pictures/picturewindow.h"
 
+#include "access/announcer.h"
+#include "access/spokentext.h"
 #include "exercises/pictures/sentencecleaning.h"
 #include "platform/imagebox.h"
 #include "platform/pictures.h"
@@ -74,6 +76,8 @@ PictureWindow::PictureWindow()
     box->setAccessibleDescription(
         QCoreApplication::translate("Exercise3", "The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
+    markHungarian(box);
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     translateKeysIn(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -110,6 +114,7 @@ bool PictureWindow::inRandomRun() const
 void PictureWindow::startClicked()
 {
     if (!inRandomRun()) {
+        m_rightAnswers = 0;
         showScene(0, QString::fromUtf8(PictureContent::Items[0].person));
         focusIfPossible(answerBox());
         Common::PictureItem = 0;
@@ -120,6 +125,8 @@ void PictureWindow::startClicked()
     }
     // A further Restart during a random run draws again; the item left behind
     // stays to do but the draw counts.
+    if (Common::PictureCount == 0)
+        m_rightAnswers = 0;
     nextButton()->setEnabled(true);
     DrawItem();
 }
@@ -166,6 +173,8 @@ void PictureWindow::CapitaliseFirst()
 
 void PictureWindow::AcceptAnswer()
 {
+    ++m_rightAnswers;
+    m_justAnswered = true;
     if (inRandomRun()) {
         m_sentences[at(Common::PictureItem)].clear();
         DrawItem();
@@ -222,14 +231,28 @@ void PictureWindow::showScene(int scene, const QString &person)
     image1()->setAccessibleDescription(
         QCoreApplication::translate("Exercise3", "%1 Person: %2").arg(store->accessibleDescription(), person));
     label1()->setText(person);
+    // The learner writes in the answer box: the person and the scene are heard there.
+    const QString item = tr("Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
+    m_announcer->announce(answerBox(), item, m_justAnswered ? tr("Right.") : QString());
+    m_justAnswered = false;
 }
 
 void PictureWindow::clearItem()
 {
+    m_justAnswered = false;
     image1()->setPicture(nullptr);
     image1()->setAccessibleDescription(QCoreApplication::translate("Exercise3", kNoPicture));
     answerBox()->clear();
     label1()->clear();
+}
+
+QString PictureWindow::spokenReport() const
+{
+    if (m_rightAnswers == 0)
+        return tr("No right answers yet in this run.");
+    if (m_rightAnswers == 1)
+        return tr("1 right answer in this run.");
+    return tr("%1 right answers in this run.").arg(m_rightAnswers);
 }
 
 void PictureWindow::pictureClicked()

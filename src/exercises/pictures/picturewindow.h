@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace k04d {
 
+class Announcer;
 class ImageBox;
 
 // Exercise 3, window k04d3: a sentence for a picture and a person. Start runs
@@ -50,11 +51,15 @@ private:
 
     // The run kind is told by the Start button's caption.
     bool inRandomRun() const;
+    QString spokenReport() const;
 
     QLineEdit *answerBox() const;
     ImageBox *image1() const;
     QLabel *label1() const;
 
+    Announcer *m_announcer;
+    int m_rightAnswers = 0;      // in this run, for the screen reader's report
+    bool m_justAnswered = false; // the next scene is heard after "Right"
     std::array<QString, PictureContent::kSceneCount> m_verbs;
     std::array<QString, PictureContent::kSceneCount> m_places;
     // Also the items still to do in a random run: a done item's entry is emptied.

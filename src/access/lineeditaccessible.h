@@ -1,0 +1,9 @@
+#pragma once
+
+namespace k04d {
+
+// Installs, once, what a screen reader is given for the program's text boxes
+// and labels in place of Qt's own (see lineeditaccessible.cpp).
+void installScreenReaderInterfaces();
+
+} // namespace k04d

@@ -1,0 +1,385 @@
+// What a blind learner hears: the screen reader's side of each exercise. A
+// listener installed as Qt's accessibility update handler plays the part of
+// Orca 43 with Qt 6.4: it speaks a control when the focus arrives (its name
+// and description) and a notification when it is shown. A changed name or
+// description is not heard: the bridge sends the object instead of the text.
+#include "frame/drillwindow.h"
+#include "support/drillplay.h"
+#include "support/everywindow.h"
+#include "support/program.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using namespace k04d;
+using namespace k04d::test;
+
+namespace {
+
+class Listener
+{
+public:
+    Listener()
+    {
+        s_current = this;
+        m_locus = QApplication::focusWidget(); // what the reader already knows
+        m_previous = QAccessible::installUpdateHandler(&Listener::handle);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QStringList heard;
+    // Everything heard so far as one text, then forgotten.
+    QString take()
+    {
+        const QString all = heard.join(QStringLiteral(" | "));
+        heard.clear();
+        return all;
+    }
+
+private:
+    static void handle(QAccessibleEvent *event)
+    {
+        if (s_current)
+            s_current->receive(event);
+    }
+
+    void receive(QAccessibleEvent *event)
+    {
+        QObject *object = event->object();
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (!object || !iface)
+            return;
+        switch (event->type()) {
+        case QAccessible::Focus:
+            m_locus = object;
+            heard << (iface->text(QAccessible::Name) + QStringLiteral(": ") + iface->text(QAccessible::Description));
+            break;
+        case QAccessible::ObjectShow:
+            if (iface->role() == QAccessible::Notification)
+                heard << iface->text(QAccessible::Name);
+            break;
+        default:
+            break;
+        }
+    }
+
+    static Listener *s_current;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QPointer<QObject> m_locus;
+};
+
+Listener *Listener::s_current = nullptr;
+
+QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// An access key, pressed where the focus is, as the learner does.
+void pressAlt(QWidget *window, Qt::Key key)
+{
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, Qt::AltModifier);
+}
+
+QLineEdit *gap(QWidget *window, int index) { return edit(window, QStringLiteral("Text14(%1)").arg(index)); }
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // As a screen reader does when it starts; without it Qt sends no events.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init() { resetProgram(); }
+
+    // Start, a wrong answer and a right one in a drill: the word to complete
+    // comes with the answer box, the verdict and the next word after Enter.
+    void drillRun_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("answerName");
+        QTest::addColumn<QString>("questionWord");
+        QTest::addColumn<QString>("wrongText");
+        QTest::newRow("1a") << int(Exercise::E1a) << "Answer, ending -ba or -be" << "" << "It's wrong. Try again.";
+        QTest::newRow("2b") << int(Exercise::E2b) << "Answer, ending -t, ’-t, -ot, -at, -et or -öt"
+                            << "Hányat? " << "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+    }
+    void drillRun()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QString, answerName);
+        QFETCH(QString, questionWord);
+        QFETCH(QString, wrongText);
+        const DrillCase drill = drillCase(static_cast<Exercise>(exercise));
+        MessageLog log;
+        QWidget *window = openActive(static_cast<Exercise>(exercise));
+        QVERIFY(window);
+        Listener listener;
+
+        pressAlt(window, Qt::Key_S);
+        QTRY_COMPARE(focused(), answerBox(window));
+        const QString first = questionBox(window)->text();
+        QCOMPARE(listener.heard.last(), answerName + QStringLiteral(": ") + questionWord + QStringLiteral("Word to complete: ") + first);
+
+        type(answerBox(window), QStringLiteral("xx"));
+        pressEnter(answerBox(window));
+        QCOMPARE(log.lastText(), wrongText);
+        QCOMPARE(listener.heard.size(), 1); // the message box is what is heard
+        listener.take();
+        QTest::keyClick(answerBox(window), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(answerBox(window), Qt::Key_Delete);
+
+        const QString answer = answerOf(drill.items, first);
+        QVERIFY(answerCorrectly(drill, window));
+        const QString second = questionBox(window)->text();
+        QVERIFY(second != first);
+        QVERIFY2(listener.heard.size() == 1 || listener.heard.size() == 2, qPrintable(listener.heard.join(u'|')));
+        QVERIFY2(listener.heard.last().endsWith(QStringLiteral("Right: ") + answer + QStringLiteral(". ") + questionWord
+                                                + QStringLiteral("Word to complete: ") + second),
+                 qPrintable(listener.heard.last()));
+        // Once the learner moves on, the answer box stands for the word alone.
+        QTest::keyClick(answerBox(window), Qt::Key_Tab);
+        QCOMPARE(answerBox(window)->accessibleDescription(), questionWord + QStringLiteral("Word to complete: ") + second);
+    }
+
+    // Exercise 3: the person and the scene come with the answer box.
+    void pictureRun()
+    {
+        MessageLog log;
+        QWidget *window = openWindow(QStringLiteral("k04d3"));
+        QVERIFY(window);
+        Listener listener;
+        pressAlt(window, Qt::Key_S);
+        QLineEdit *answer = edit(window, QStringLiteral("Text1"));
+        QTRY_COMPARE(focused(), answer);
+        QString heard = listener.heard.last();
+        listener.take();
+        QVERIFY2(heard.startsWith(QStringLiteral("Answer: Person: (Kati). Picture: A bank with the word BANK")),
+                 qPrintable(heard));
+
+        type(answer, QStringLiteral("Kati a bankba megy"));
+        pressEnter(answer);
+        QCOMPARE(log.messages.size(), 1); // wrong: no full stop
+        QCOMPARE(listener.take(), QString());
+
+        QTest::keyClick(answer, Qt::Key_End); // the check leaves the caret after the first letter
+        type(answer, QStringLiteral("."));
+        pressEnter(answer);
+        heard = listener.take();
+        QVERIFY2(heard.startsWith(QStringLiteral("Right. Person: (én). Picture: A car")), qPrintable(heard));
+        QCOMPARE(log.messages.size(), 1);
+    }
+
+    // Exercise 4: each gap comes with the text around it, up to the gaps on
+    // either side; a closed gap says so.
+    void gapRun()
+    {
+        MessageLog log;
+        QWidget *window = openWindow(QStringLiteral("k04d4"));
+        QVERIFY(window);
+        Listener listener;
+        // The focus stands in gap 0 from the opening; Start brings it back there.
+        pressAlt(window, Qt::Key_S);
+        QTRY_COMPARE(focused(), gap(window, 0));
+        QTRY_COMPARE(listener.heard.value(listener.heard.size() - 1), QStringLiteral("Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld"));
+        listener.take();
+
+        type(gap(window, 0), QStringLiteral("et"));
+        pressEnter(gap(window, 0));
+        QCOMPARE(log.messages.size(), 1);
+        QCOMPARE(listener.take(), QString());
+        QTest::keyClick(gap(window, 0), Qt::Key_Backspace);
+        QTest::keyClick(gap(window, 0), Qt::Key_Backspace);
+
+        type(gap(window, 0), QStringLiteral("at"));
+        pressEnter(gap(window, 0));
+        QCOMPARE(focused(), gap(window, 1));
+        QCOMPARE(listener.heard.last(),
+                 QStringLiteral("Gap 2 of 8: Right, gap 1 closed. Éva pedig zöld blank. Kérek egy sárga inget, egy kék"));
+        QCOMPARE(accessible(gap(window, 0))->text(QAccessible::Description),
+                 QStringLiteral("Closed: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld"));
+        listener.take();
+
+        // The gap after the word box: the text from gap 3 on, the word as it stands.
+        QTest::mouseClick(gap(window, 3), Qt::LeftButton);
+        QCOMPARE(listener.take(), QStringLiteral("Gap 4 of 8: egy fehéret és egy barna blank. Te negyvenes cipőt kérsz? "
+                                                 "Én negyvenkettes"));
+    }
+
+    // Ctrl+L: the log and the count, heard on the control with the focus,
+    // which keeps its own description afterwards; the focus does not move.
+    void reportKey_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("1b") << "k04d1b" << "No correct answers yet.";
+        QTest::newRow("3") << "k04d3" << "No right answers yet in this run.";
+        QTest::newRow("5") << "k04d5" << "0 of 12 gaps closed.";
+    }
+    void reportKey()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, before);
+        QWidget *top = openWindow(window);
+        QVERIFY(top);
+        Listener listener;
+        QWidget *start = button(top, QStringLiteral("Command1"));
+        start->setFocus();
+        listener.take();
+        QTest::keyClick(start, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(focused(), start);
+        QCOMPARE(listener.take(), before);
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(start->accessibleDescription(), QStringLiteral("Starts the exercise"));
+    }
+
+    void reportKeyAfterRightAnswers()
+    {
+        const DrillCase drill = drillCase(Exercise::E1a);
+        QWidget *window = openActive(Exercise::E1a);
+        QVERIFY(window);
+        pressAlt(window, Qt::Key_S);
+        QTRY_COMPARE(focused(), answerBox(window));
+        const QString first = answerOf(drill.items, questionBox(window)->text());
+        QVERIFY(answerCorrectly(drill, window));
+        const QString second = answerOf(drill.items, questionBox(window)->text());
+        QVERIFY(answerCorrectly(drill, window));
+        Listener listener;
+        QTest::keyClick(focused(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(listener.take(), QStringLiteral("2 correct answers: %1, %2.").arg(first, second));
+    }
+
+    // On opening, the window is heard by its title and its instruction, without padding.
+    void openingWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("instruction");
+        QTest::newRow("1a") << "k04d1a" << "Kvatoli! --- 4. lecke: 1/a" << "1/a. Put in the right endings:";
+        QTest::newRow("3") << "k04d3" << "Kvatoli! --- 4. lecke: 3." << "3. Make sentences according to the pictures:";
+        QTest::newRow("4") << "k04d4" << "Kvatoli! --- 4. lecke: 4." << "4. Fill in the gaps:";
+        QTest::newRow("main menu") << "alap" << "Kvatoli! --- 4. lecke" << "";
+    }
+    void openingWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, instruction);
+        QWidget *top = openWindow(window);
+        QVERIFY(top);
+        QAccessibleInterface *iface = accessible(top);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), instruction);
+        QVERIFY(top->windowTitle().startsWith(QStringLiteral("  Kvatoli!  ---"))); // the caption stays as it is
+    }
+
+    // No name is heard twice or replaced by the label beside the control.
+    void namesWithoutLabels_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("menu 1a") << "alap" << "AniButton1"
+                                 << "Exercise 1a: put in the correct suffixes; adverbs of place, -ba, -be";
+        QTest::newRow("1b answer") << "k04d1b" << "Text2" << "Answer, ending -ra or -re";
+        QTest::newRow("2a question") << "k04d2a" << "Text1" << "Question";
+        QTest::newRow("3 answer") << "k04d3" << "Text1" << "Answer";
+        QTest::newRow("1a endings label") << "k04d1a" << "Label1" << "-ba -be";
+        QTest::newRow("5 heading") << "k04d5" << "Label2" << "5. Fill in the gaps:";
+    }
+    void namesWithoutLabels()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget *top = openWindow(window);
+        QAccessibleInterface *iface = accessible(k04d::test::control<QWidget>(top, control));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+    }
+
+    // One attribute run over the whole text, so no letter is left out, and
+    // the language of the Hungarian boxes.
+    void textAttributesCoverTheText_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("question") << "k04d1a" << "Text1" << "templom" << "language:hu;";
+        QTest::newRow("answer") << "k04d2c" << "Text2" << "át" << "language:hu;";
+        QTest::newRow("word box") << "k04d4" << "Text22" << "barna" << "language:hu;";
+        QTest::newRow("sentence") << "k04d3" << "Text1" << "Szállodába megyek." << "language:hu;";
+        QTest::newRow("stray box") << "k04d4" << "Text23" << "abc" << "";
+    }
+    void textAttributesCoverTheText()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, attributes);
+        QWidget *top = openWindow(window);
+        QLineEdit *line = edit(top, box);
+        line->setText(text);
+        QAccessibleTextInterface *textInterface = accessible(line)->textInterface();
+        QVERIFY(textInterface);
+        QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(textInterface->attributes(offset, &start, &end), attributes);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(text.size()));
+        }
+    }
+
+    // The handbook is a document: named by its page, read with a caret.
+    void handbookIsADocument()
+    {
+        QWidget *help = openWindow(QStringLiteral("help"));
+        QVERIFY(help);
+        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
+        QVERIFY(browser);
+        QCOMPARE(focused(), browser);
+        QAccessibleInterface *iface = accessible(browser);
+        QCOMPARE(iface->text(QAccessible::Name), browser->documentTitle().simplified());
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->cursorPosition(), 0);
+        QTest::keyClick(browser, Qt::Key_Down);
+        QVERIFY(text->cursorPosition() > 0);
+
+        // Tab goes to a link, and the link is heard.
+        Listener listener;
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(focused(), browser);
+        const QString link = browser->textCursor().selectedText().simplified();
+        QVERIFY(!link.isEmpty());
+        QCOMPARE(listener.take(), link + QStringLiteral(", link"));
+    }
+};
+
+QTEST_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
