@@ -175,6 +175,30 @@ Kvatoli-Team</translation>
         <source>Correct answers</source>
         <translation>Richtige Antworten</translation>
     </message>
+    <message>
+        <source>Answer, ending %1</source>
+        <translation>Antwort, Endung %1</translation>
+    </message>
+    <message>
+        <source>Word to complete: %1</source>
+        <translation>Wort zum Ergänzen: %1</translation>
+    </message>
+    <message>
+        <source>No correct answers yet.</source>
+        <translation>Noch keine richtigen Antworten.</translation>
+    </message>
+    <message>
+        <source>1 correct answer: %1.</source>
+        <translation>1 richtige Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>%1 correct answers: %2.</source>
+        <translation>%1 richtige Antworten: %2.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Richtig: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise1a</name>
@@ -296,6 +320,26 @@ Kvatoli-Team</translation>
     <message>
         <source>3.   Make sentences according to the pictures:</source>
         <translation>3.   Bilden Sie Sätze zu den Bildern:</translation>
+    </message>
+    <message>
+        <source>Person: %1. Picture: %2</source>
+        <translation>Person: %1. Bild: %2</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>No right answers yet in this run.</source>
+        <translation>In dieser Runde noch keine richtige Antwort.</translation>
+    </message>
+    <message>
+        <source>1 right answer in this run.</source>
+        <translation>1 richtige Antwort in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>%1 right answers in this run.</source>
+        <translation>%1 richtige Antworten in dieser Runde.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +505,26 @@ Kvatoli-Team</translation>
         <source>Change its end where the answer needs it</source>
         <translation>Ändern Sie sein Ende, wo die Antwort es verlangt</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>%1 of %2 gaps closed.</source>
+        <translation>%1 von %2 Lücken ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>Closed: %1.</source>
+        <translation>Ausgefüllt: %1.</translation>
+    </message>
+    <message>
+        <source>Right, gap %1 closed.</source>
+        <translation>Richtig, Lücke %1 ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Ausgefüllt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -595,6 +659,10 @@ Kvatoli-Team</translation>
         <source>Handbook</source>
         <translation>Handbuch</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -724,6 +792,13 @@ Kvatoli-Team</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>Die richtige Lösung ist: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>

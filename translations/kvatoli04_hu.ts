@@ -175,6 +175,30 @@ Kvatoli csapat</translation>
         <source>Correct answers</source>
         <translation>Helyes válaszok</translation>
     </message>
+    <message>
+        <source>Answer, ending %1</source>
+        <translation>Válasz, rag: %1</translation>
+    </message>
+    <message>
+        <source>Word to complete: %1</source>
+        <translation>A kiegészítendő szó: %1</translation>
+    </message>
+    <message>
+        <source>No correct answers yet.</source>
+        <translation>Még nincs helyes válasz.</translation>
+    </message>
+    <message>
+        <source>1 correct answer: %1.</source>
+        <translation>1 helyes válasz: %1.</translation>
+    </message>
+    <message>
+        <source>%1 correct answers: %2.</source>
+        <translation>%1 helyes válasz: %2.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Helyes: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise1a</name>
@@ -296,6 +320,26 @@ Kvatoli csapat</translation>
     <message>
         <source>3.   Make sentences according to the pictures:</source>
         <translation>3.   Alkoss mondatokat a képekről:</translation>
+    </message>
+    <message>
+        <source>Person: %1. Picture: %2</source>
+        <translation>Személy: %1. Kép: %2</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Helyes.</translation>
+    </message>
+    <message>
+        <source>No right answers yet in this run.</source>
+        <translation>Ebben a körben még nincs helyes válasz.</translation>
+    </message>
+    <message>
+        <source>1 right answer in this run.</source>
+        <translation>Ebben a körben 1 helyes válasz van.</translation>
+    </message>
+    <message>
+        <source>%1 right answers in this run.</source>
+        <translation>Ebben a körben %1 helyes válasz van.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +505,26 @@ Kvatoli csapat</translation>
         <source>Change its end where the answer needs it</source>
         <translation>Változtasd meg a végét, ha a válasz úgy kívánja</translation>
     </message>
+    <message>
+        <source>blank</source>
+        <translation>hiány</translation>
+    </message>
+    <message>
+        <source>%1 of %2 gaps closed.</source>
+        <translation>Kitöltött hiányok: %1 (összesen %2).</translation>
+    </message>
+    <message>
+        <source>Closed: %1.</source>
+        <translation>Kitöltve: %1.</translation>
+    </message>
+    <message>
+        <source>Right, gap %1 closed.</source>
+        <translation>Helyes, a(z) %1. hiány kitöltve.</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Kitöltve: %1</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -595,6 +659,10 @@ Kvatoli csapat</translation>
         <source>Handbook</source>
         <translation>Kézikönyv</translation>
     </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, hivatkozás</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -724,6 +792,13 @@ Kvatoli csapat</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>A helyes megoldás: </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 vagy %2</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ QString spokenEndings(const QString &hintLabel)
     const QStringList endings = hintLabel.split(separators, Qt::SkipEmptyParts);
     if (endings.size() < 2)
         return endings.value(0);
-    return QCoreApplication::translate("k04d::ScreenReader", "%1 or %2")
+    return QCoreApplication::translate("ScreenReader", "%1 or %2")
         .arg(endings.mid(0, endings.size() - 1).join(QStringLiteral(", ")), endings.last());
 }
 

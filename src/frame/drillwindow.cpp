@@ -39,7 +39,7 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
     // Heard as its role and the endings the window offers; the label on screen
     // that shows them would otherwise be read in its place, with its padding.
     const QString endings = controls().label(QStringLiteral("Label1"))->text();
-    m_answer->setAccessibleName(tr("Answer, ending %1").arg(spokenEndings(endings)));
+    m_answer->setAccessibleName(QCoreApplication::translate("DrillWindow", "Answer, ending %1").arg(spokenEndings(endings)));
     for (const QLabel *label : findChildren<QLabel *>())
         if (label->buddy() == m_question)
             m_questionWord = spokenText(label->text());
@@ -83,7 +83,7 @@ void DrillWindow::setLog(const QString &text)
 
 QString DrillWindow::spokenQuestion() const
 {
-    const QString word = tr("Word to complete: %1").arg(m_question->text());
+    const QString word = QCoreApplication::translate("DrillWindow", "Word to complete: %1").arg(m_question->text());
     return m_questionWord.isEmpty() ? word : m_questionWord + QLatin1Char(' ') + word;
 }
 
@@ -91,11 +91,11 @@ QString DrillWindow::spokenReport() const
 {
     const QStringList answers = logText().split(QStringLiteral("; "), Qt::SkipEmptyParts);
     if (answers.isEmpty())
-        return tr("No correct answers yet.");
+        return QCoreApplication::translate("DrillWindow", "No correct answers yet.");
     const QString list = answers.join(QStringLiteral(", "));
     if (answers.size() == 1)
-        return tr("1 correct answer: %1.").arg(list);
-    return tr("%1 correct answers: %2.").arg(answers.size()).arg(list);
+        return QCoreApplication::translate("DrillWindow", "1 correct answer: %1.").arg(list);
+    return QCoreApplication::translate("DrillWindow", "%1 correct answers: %2.").arg(answers.size()).arg(list);
 }
 
 void DrillWindow::fillContent()
@@ -148,7 +148,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
-        m_announcer->announce(m_answer, spokenQuestion(), tr("Right: %1.").arg(accepted));
+        m_announcer->announce(m_answer, spokenQuestion(), QCoreApplication::translate("DrillWindow", "Right: %1.").arg(accepted));
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:

@@ -106,7 +106,7 @@ HelpWindow::HelpWindow()
     // Tab moves through the links; a screen reader hears nothing of that by itself.
     auto *announcer = new Announcer(this, [] { return QString(); });
     static_cast<HandbookBrowser *>(m_browser)->linkReached = [this, announcer](const QString &link) {
-        announcer->say(tr("%1, link").arg(spokenText(link)));
+        announcer->say(QCoreApplication::translate("HelpWindow", "%1, link").arg(spokenText(link)));
     };
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);

@@ -87,7 +87,7 @@ QString GapTextWindow::spokenContext(int index) const
         const bool isGap = box && m_gaps.contains(box);
         if (name == self) {
             passed = true;
-            after.append(tr("blank"));
+            after.append(QCoreApplication::translate("GapTextWindow", "blank"));
             continue;
         }
         if (isGap) {
@@ -117,9 +117,9 @@ QString GapTextWindow::spokenReport() const
     for (int i = 0; i < gapCount(); ++i)
         if (!isOpen(i))
             closed.append(QString::number(i + 1));
-    QString report = tr("%1 of %2 gaps closed.").arg(closed.size()).arg(gapCount());
+    QString report = QCoreApplication::translate("GapTextWindow", "%1 of %2 gaps closed.").arg(closed.size()).arg(gapCount());
     if (!closed.isEmpty())
-        report += QLatin1Char(' ') + tr("Closed: %1.").arg(closed.join(QStringLiteral(", ")));
+        report += QLatin1Char(' ') + QCoreApplication::translate("GapTextWindow", "Closed: %1.").arg(closed.join(QStringLiteral(", ")));
     return report;
 }
 
@@ -237,8 +237,8 @@ void GapTextWindow::AcceptAnswer()
     const int closing = m_currentGap;
     // Disabling the focused gap makes Qt move the focus on by Tab order, which
     // may enter another gap; the search below starts from the closed one.
-    m_closedNote = tr("Right, gap %1 closed.").arg(closing + 1);
-    m_gaps[closing]->setAccessibleDescription(tr("Closed: %1").arg(spokenContext(closing)));
+    m_closedNote = QCoreApplication::translate("GapTextWindow", "Right, gap %1 closed.").arg(closing + 1);
+    m_gaps[closing]->setAccessibleDescription(QCoreApplication::translate("GapTextWindow", "Closed: %1").arg(spokenContext(closing)));
     m_gaps[closing]->setEnabled(false);
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
     m_currentGap = closing;

@@ -232,8 +232,8 @@ void PictureWindow::showScene(int scene, const QString &person)
         QCoreApplication::translate("Exercise3", "%1 Person: %2").arg(store->accessibleDescription(), person));
     label1()->setText(person);
     // The learner writes in the answer box: the person and the scene are heard there.
-    const QString item = tr("Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
-    m_announcer->announce(answerBox(), item, m_justAnswered ? tr("Right.") : QString());
+    const QString item = QCoreApplication::translate("Exercise3", "Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
+    m_announcer->announce(answerBox(), item, m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : QString());
     m_justAnswered = false;
 }
 
@@ -249,10 +249,10 @@ void PictureWindow::clearItem()
 QString PictureWindow::spokenReport() const
 {
     if (m_rightAnswers == 0)
-        return tr("No right answers yet in this run.");
+        return QCoreApplication::translate("Exercise3", "No right answers yet in this run.");
     if (m_rightAnswers == 1)
-        return tr("1 right answer in this run.");
-    return tr("%1 right answers in this run.").arg(m_rightAnswers);
+        return QCoreApplication::translate("Exercise3", "1 right answer in this run.");
+    return QCoreApplication::translate("Exercise3", "%1 right answers in this run.").arg(m_rightAnswers);
 }
 
 void PictureWindow::pictureClicked()
