@@ -22,6 +22,7 @@
 #include "support/program.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -177,12 +178,25 @@ QSet<QString> englishWords()
     return english;
 }
 
+// The last thing a window said to the screen reader beyond its controls' names
+// (a verdict, the next question, the report of Ctrl+L).
+QString lastSaid(QWidget *window)
+{
+    auto *notice = window->findChild<QWidget *>(QStringLiteral("screenReaderNotice"));
+    QAccessibleInterface *spoken = notice ? QAccessible::queryAccessibleInterface(notice) : nullptr;
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
 // Every text of a window a learner can see or a screen reader can say.
 QStringList textsOf(QWidget *window)
 {
-    QStringList texts{window->windowTitle()};
+    QStringList texts{window->windowTitle(), lastSaid(window)};
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        texts << control->accessibleName() << control->accessibleDescription();
+        // A handbook page is named by its own title, which the page's language gives.
+        auto *browser = qobject_cast<QTextBrowser *>(control);
+        if (!browser || control->accessibleName() != browser->documentTitle().simplified())
+            texts << control->accessibleName();
+        texts << control->accessibleDescription();
         if (!control->isVisibleTo(window))
             continue;
         if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -259,6 +273,8 @@ void provokeMessages(QWidget *window)
     const QStringList drills{"k04d1a", "k04d1b", "k04d2a", "k04d2b", "k04d2c"};
     if (const qsizetype drill = drills.indexOf(window->objectName()); drill >= 0)
         playToTheEnd(drillCase(static_cast<Exercise>(drill)), window);
+    // Ctrl+L: what the screen reader says of the log and the count.
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_L, Qt::ControlModifier);
 }
 
 // The access keys of a window's buttons and menus, by control; a menu's items
@@ -542,6 +558,8 @@ private slots:
         QCOMPARE(handbookFile(page, language), expected);
         auto *browser = control<QTextBrowser>(help, QStringLiteral("handbook"));
         QCOMPARE(browser->documentTitle(), pageTitle(expected));
+        // A screen reader names the page by that title.
+        QCOMPARE(browser->accessibleName(), pageTitle(expected).simplified());
         QCOMPARE(help->windowTitle(),
                  language == QLatin1String("en") ? QStringLiteral("Kvatoli 04: handbook")
                                                  : translationIn(language, "HelpWindow", "Kvatoli 04: handbook"));
@@ -582,6 +600,59 @@ private slots:
         const QString shown = handbookPage(page);
         QVERIFY(!shown.contains(keyTable));
         QCOMPARE(shown.count(QStringLiteral("<table")), englishTables);
+    }
+
+    // What a blind learner hears comes in the language on screen, with the
+    // Hungarian words in it unchanged.
+    void screenReaderHearsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("action"); // "" (on opening), "Start" or "Ctrl+L"
+        QTest::addColumn<QString>("heard");
+        for (const QString &language : translatedLanguages()) {
+            const QString row = language + QLatin1Char(' ');
+            const auto in = [&language](const char *context, const char *source) {
+                return translationIn(language, context, source);
+            };
+            QTest::newRow(qPrintable(row + "1a: the answer box's name"))
+                << language << "k04d1a" << ""
+                << in("DrillWindow", "Answer, ending %1").arg(in("ScreenReader", "%1 or %2").arg("-ba", "-be"));
+            QTest::newRow(qPrintable(row + "1a: Start, the word to complete"))
+                << language << "k04d1a" << "Start" << in("DrillWindow", "Word to complete: %1");
+            QTest::newRow(qPrintable(row + "1b: Ctrl+L"))
+                << language << "k04d1b" << "Ctrl+L" << in("DrillWindow", "No correct answers yet.");
+            QTest::newRow(qPrintable(row + "3: Ctrl+L"))
+                << language << "k04d3" << "Ctrl+L" << in("Exercise3", "No right answers yet in this run.");
+            QTest::newRow(qPrintable(row + "5: Ctrl+L"))
+                << language << "k04d5" << "Ctrl+L" << in("GapTextWindow", "%1 of %2 gaps closed.").arg(0).arg(12);
+        }
+    }
+
+    void screenReaderHearsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, action);
+        QFETCH(QString, heard);
+        QVERIFY(!heard.isEmpty());
+        useLanguage(QLocale(language));
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown);
+        if (action.isEmpty()) {
+            QCOMPARE(answerBox(shown)->accessibleName(), heard);
+        } else if (action == QLatin1String("Start")) {
+            click(button(shown, QStringLiteral("Command1")));
+            const QString word = questionBox(shown)->text();
+            QVERIFY(!word.isEmpty());
+            // Heard with the answer box, where Start puts the focus.
+            QCOMPARE(answerBox(shown)->accessibleDescription(), heard.arg(word));
+        } else {
+            QWidget *start = button(shown, QStringLiteral("Command1"));
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key_L, Qt::ControlModifier);
+            QCOMPARE(lastSaid(shown), heard);
+        }
     }
 
     // Every reason for a missing voice is shown translated in the items' tooltip.
