@@ -130,6 +130,14 @@ private slots:
         const QStringList keywords = entry.value(QStringLiteral("Keywords")).split(QLatin1Char(';'));
         for (const char *word : {"Hungarian", "magyar", "accusative", "suffixes"})
             QVERIFY2(keywords.contains(QLatin1String(word)), word);
+        // The desktop's menu describes it in the languages the program speaks; the name stays.
+        for (const char *language : {"de", "hu"})
+            for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+                const QString localized = entry.value(QStringLiteral("%1[%2]").arg(QLatin1String(key), QLatin1String(language)));
+                QVERIFY2(!localized.isEmpty() && localized != entry.value(QLatin1String(key)),
+                         qPrintable(QStringLiteral("%1[%2]").arg(QLatin1String(key), QLatin1String(language))));
+            }
+        QVERIFY(!entry.contains(QStringLiteral("Name[de]")) && !entry.contains(QStringLiteral("Name[hu]")));
     }
 
     void metainfoNamesTheProgram()
