@@ -490,6 +490,7 @@ private slots:
         const QHash<QString, QChar> english = accessKeys(openWindow(window));
         resetProgram();
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QCOMPARE(currentLanguage(), language);
         const QHash<QString, QChar> translated = accessKeys(openWindow(window));
         QCOMPARE(QSet<QString>(translated.keyBegin(), translated.keyEnd()),
@@ -519,6 +520,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, language);
         useLanguage(QLocale(locale));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QCOMPARE(currentLanguage(), language);
         QWidget *window = openExercise(Exercise::E1a);
         QVERIFY(window);
@@ -544,6 +546,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, window);
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QWidget *shown = openWindow(window);
         QVERIFY(shown);
         QTest::keyClick(shown, Qt::Key_F1);
@@ -597,6 +600,7 @@ private slots:
         QCOMPARE(tablesIn(translated), tablesIn(QStringLiteral(":/resources/help/") + page));
         const int englishTables = handbookPage(page).count(QStringLiteral("<table"));
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         const QString shown = handbookPage(page);
         QVERIFY(!shown.contains(keyTable));
         QCOMPARE(shown.count(QStringLiteral("<table")), englishTables);
@@ -637,6 +641,7 @@ private slots:
         QFETCH(QString, heard);
         QVERIFY(!heard.isEmpty());
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QWidget *shown = openWindow(window);
         QVERIFY(shown);
         if (action.isEmpty()) {
@@ -724,6 +729,7 @@ private slots:
         QFETCH(bool, withAccessKey);
         QFETCH(bool, withShortcut);
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QWidget *window = openExercise(Exercise::E1a);
         QVERIFY(window);
         auto *options = control<QMenu>(window, QStringLiteral("mnuOptions"));
@@ -766,6 +772,7 @@ private slots:
                                            "the program.");
         QVERIFY(!line.isEmpty());
         useLanguage(QLocale(language));
+        QCoreApplication::processEvents(); // Qt's own texts follow from the event loop
         QTextDocument page;
         page.setHtml(handbookPage(QStringLiteral("about.html")));
         const QString text = page.toPlainText().simplified();

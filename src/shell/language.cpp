@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace k04d {
@@ -19,6 +20,7 @@ struct Installed {
     QTranslator program;
     QTranslator qt;
     QString language = QStringLiteral("en");
+    int generation = 0; // a deferred load of Qt's texts for an older choice does nothing
 };
 
 Installed &installed()
@@ -33,6 +35,22 @@ void removeAll()
     QCoreApplication::removeTranslator(&now.program);
     QCoreApplication::removeTranslator(&now.qt);
     now.language = kEnglish;
+    ++now.generation;
+}
+
+// Qt's own texts (standard buttons, context menus) are first needed once a window
+// is up; loaded from the event loop, they stay off the path to the splash (the
+// German file alone takes about a millisecond).
+void loadQtTextsSoon(const QString &language)
+{
+    const int generation = installed().generation;
+    QTimer::singleShot(0, QCoreApplication::instance(), [language, generation] {
+        Installed &now = installed();
+        if (now.generation != generation)
+            return;
+        if (now.qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&now.qt);
+    });
 }
 
 } // namespace
@@ -50,8 +68,7 @@ void useLanguage(const QLocale &locale)
         return;
     QCoreApplication::installTranslator(&now.program);
     now.language = language;
-    if (now.qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&now.qt);
+    loadQtTextsSoon(language);
 }
 
 bool useTranslationFile(const QString &path)
