@@ -1,6 +1,7 @@
 // Keys pressed in quick succession, faster than a message box opens: a key
 // acts before the box it opens, and nothing in a window that a box blocks acts.
 // Real message boxes, each with its own modal loop, are shown here.
+#include "frame/framelayout.h"
 #include "platform/randomsource.h"
 #include "shell/exercise.h"
 #include "support/program.h"
@@ -35,10 +36,10 @@ bool isDrill(Exercise exercise)
 // The design names of the buttons a row presses.
 QString buttonName(Exercise exercise, const QString &role)
 {
-    if (role == QLatin1String("Start"))
-        return QStringLiteral("Command1");
     if (role == QLatin1String("Next"))
         return QStringLiteral("Command2");
+    if (role == QLatin1String("Plus")) // stops the run and empties the boxes
+        return QString::fromLatin1(frameLayout(exercise).plus);
     return QLatin1String(isDrill(exercise) ? "Command15" : "Command14"); // Solution
 }
 
@@ -119,7 +120,7 @@ QWidget *openStarted(Exercise exercise)
 }
 
 // What the learner sees of a window: every box, label and button, its text and
-// whether it is enabled. A button pressed behind a box (Start resetting the run,
+// whether it is enabled. A button pressed behind a box (Plus stopping the run,
 // Next checking an answer) changes it.
 QStringList whatTheWindowShows(QWidget *window)
 {
@@ -156,11 +157,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         const QList<std::pair<const char *, const char *>> pairs = {
-            {"Solution", "Next"}, {"Solution", "Start"}, {"Solution", "Enter"}, {"Next", "Solution"}, {"Next", "Enter"},
+            {"Solution", "Next"}, {"Solution", "Plus"}, {"Solution", "Enter"}, {"Next", "Solution"}, {"Next", "Enter"},
         };
         for (Exercise e : kAllExercises)
             for (const auto &[first, second] : pairs)
-                QTest::addRow("%s %s then %s", kWindowNames[static_cast<int>(e)], first, second)
+                if (isDrill(e) || qstrcmp(second, "Plus") != 0) // only the drills have Plus
+                    QTest::addRow("%s %s then %s", kWindowNames[static_cast<int>(e)], first, second)
                     << e << QString::fromLatin1(first) << QString::fromLatin1(second);
     }
 
