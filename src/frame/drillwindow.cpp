@@ -169,7 +169,7 @@ void DrillWindow::endOfRun()
     if (!m_particulars.solutionAfterRun)
         solutionButton()->setEnabled(false);
     startButton()->setEnabled(true);
-    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
+    showRestartOnStart(true);
     focusIfPossible(startButton());
 }
 
@@ -181,7 +181,7 @@ void DrillWindow::solution()
 void DrillWindow::ResetExercise()
 {
     startButton()->setEnabled(true);
-    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Start"));
+    showRestartOnStart(false);
     m_question->clear();
     m_answer->clear();
     m_engine.ResetExercise();

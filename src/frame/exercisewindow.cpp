@@ -70,6 +70,17 @@ void ExerciseWindow::load()
 }
 
 QPushButton *ExerciseWindow::startButton() const { return m_controls.button(QStringLiteral("Command1")); }
+
+void ExerciseWindow::showRestartOnStart(bool restart)
+{
+    startButton()->setText(restart ? QCoreApplication::translate("ExerciseWindow", "&Restart")
+                                   : QCoreApplication::translate("ExerciseWindow", "&Start"));
+}
+
+bool ExerciseWindow::startShowsRestart() const
+{
+    return startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart");
+}
 QPushButton *ExerciseWindow::nextButton() const { return m_controls.button(QStringLiteral("Command2")); }
 QPushButton *ExerciseWindow::solutionButton() const { return m_controls.button(QString::fromLatin1(m_layout.solution)); }
 QPushButton *ExerciseWindow::charButton() const { return m_controls.button(QStringLiteral("Command13")); }

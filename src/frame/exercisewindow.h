@@ -31,6 +31,10 @@ public:
     const FrameLayout &frame() const { return m_layout; }
 
     QPushButton *startButton() const;
+    // Start reads "&Restart" once a run has ended and "&Start" again after Plus;
+    // the caption, in the language on screen, is the window's record of it.
+    void showRestartOnStart(bool restart);
+    bool startShowsRestart() const;
     QPushButton *nextButton() const;
     QPushButton *solutionButton() const;
     QPushButton *charButton() const;

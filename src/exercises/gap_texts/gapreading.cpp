@@ -53,11 +53,11 @@ QString completedWord(const GapTextContent &content, const Controls &controls, i
 
 QString solutionWord(const GapTextContent &content, int gap)
 {
-    const GapSpec &spec = content.gaps[static_cast<std::size_t>(gap)];
-    if (spec.check == GapCheck::JoinedWithWord)
-        return lastWord(QString::fromUtf8(spec.other));
+    const GapSpec &expected = content.gaps[static_cast<std::size_t>(gap)];
+    if (expected.check == GapCheck::JoinedWithWord)
+        return lastWord(QString::fromUtf8(expected.other));
     const ControlSpec *front = lineInFront(content, gap);
-    return lastWord(QString::fromUtf8(front ? front->caption : "") + QString::fromUtf8(spec.expectedEnding));
+    return lastWord(QString::fromUtf8(front ? front->caption : "") + QString::fromUtf8(expected.expectedEnding));
 }
 
 QString wholeText(const GapTextContent &content, const Controls &controls)

@@ -175,7 +175,7 @@ bool GapTextWindow::focusGap(int index)
 
 void GapTextWindow::start()
 {
-    if (startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart")) {
+    if (startShowsRestart()) {
         for (int i = 0; i < gapCount(); ++i) {
             m_gaps[i]->setAccessibleDescription(spokenContext(i));
             m_gaps[i]->setEnabled(true);
@@ -247,7 +247,7 @@ void GapTextWindow::AcceptAnswer()
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
-        startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
+        showRestartOnStart(true);
         // Start takes the focus before Next is disabled, so that losing Next's
         // focus does not land on the Char button.
         focusIfPossible(startButton());

@@ -108,7 +108,7 @@ QLabel *PictureWindow::label1() const { return controls().label(QStringLiteral("
 
 bool PictureWindow::inRandomRun() const
 {
-    return startButton()->text() == QCoreApplication::translate("ExerciseWindow", "&Restart");
+    return startShowsRestart();
 }
 
 void PictureWindow::startClicked()
@@ -187,7 +187,7 @@ void PictureWindow::AcceptAnswer()
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
         message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
-        startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
+        showRestartOnStart(true);
         clearItem();
         solutionButton()->setEnabled(false);
         nextButton()->setEnabled(false);
@@ -212,7 +212,7 @@ void PictureWindow::DrawItem()
     focusIfPossible(startButton());
     Common::PictureCount = 0;
     FillSentences();
-    startButton()->setText(QCoreApplication::translate("ExerciseWindow", "&Restart"));
+    showRestartOnStart(true);
     clearItem();
 }
 
