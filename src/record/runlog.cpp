@@ -25,6 +25,14 @@ void RunLog::clear()
     emit cleared();
 }
 
+void RunLog::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
 QList<MissedItem> waitingAfter(const QList<RunRecord> &runs, Exercise exercise, bool plus)
 {
     // The newest run of this window and variant decides: whole or practise,

@@ -22,12 +22,20 @@ public:
     // Forgets every run and every waiting mistake (tests, "Forget all results").
     void clear();
 
+    // What the kept history could not do (a damaged file set aside, a folder that
+    // cannot be written), in the learner's language; empty when all is well.
+    // The Results window shows it; nothing else does.
+    QString notice() const { return m_notice; }
+    void setNotice(const QString &notice);
+
 signals:
     void added(const k04d::RunRecord &record);
     void cleared();
+    void noticeChanged();
 
 private:
     QList<RunRecord> m_runs;
+    QString m_notice;
 };
 
 // The mistakes waiting after `runs` (oldest first): a finished whole run of the
