@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -521,6 +522,24 @@ private slots:
         QVERIFY2(box->accessibleDescription().startsWith(QStringLiteral("Mistakes to practise: 2. "))
                      || notice->text(QAccessible::Name).startsWith(QStringLiteral("Mistakes to practise: 2. ")),
                  qPrintable(heard));
+    }
+
+    // One item of the Options menu in every exercise window, after Read aloud's.
+    void itemInEveryWindow_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        for (Exercise exercise : kAllExercises)
+            QTest::newRow(qPrintable(QString::number(static_cast<int>(exercise)))) << exercise;
+    }
+    void itemInEveryWindow()
+    {
+        QFETCH(Exercise, exercise);
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        auto *options = control<QMenu>(w, QStringLiteral("mnuOptions"));
+        QVERIFY(options->actions().indexOf(practiseItem(w)) > options->actions().indexOf(control<QAction>(w, QStringLiteral("mnuSayAgain"))));
+        QCOMPARE(practiseItem(w)->text(), QStringLiteral("&Practise mistakes"));
+        QVERIFY(!practiseItem(w)->isEnabled());
     }
 
     // Another window's run or Forget all changes what this window offers at once.
