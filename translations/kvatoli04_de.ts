@@ -486,6 +486,30 @@ Kvatoli-Team</translation>
         <source>Switches to the extended variant over the whole word list; then press Start</source>
         <translation>Wechselt zur erweiterten Fassung mit der ganzen Wortliste; drücken Sie dann Start</translation>
     </message>
+    <message>
+        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Durchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Übungsdurchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>Mistakes to practise: %1.</source>
+        <translation>Fehler zum Üben: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise mistakes</source>
+        <translation>&amp;Fehler üben</translation>
+    </message>
+    <message>
+        <source>Mistakes waiting to be practised: %1.</source>
+        <translation>Noch zu übende Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>No mistakes are waiting to be practised.</source>
+        <translation>Es sind keine Fehler zu üben.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>

@@ -486,6 +486,30 @@ a Kvatoli-csapat</translation>
         <source>Switches to the extended variant over the whole word list; then press Start</source>
         <translation>Átvált a bővített változatra a teljes szólistával; utána nyomd meg az Indítás gombot</translation>
     </message>
+    <message>
+        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó gyakorló kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
+    </message>
+    <message>
+        <source>Mistakes to practise: %1.</source>
+        <translation>Gyakorolandó hibák: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise mistakes</source>
+        <translation>&amp;Hibák gyakorlása</translation>
+    </message>
+    <message>
+        <source>Mistakes waiting to be practised: %1.</source>
+        <translation>Gyakorlásra váró hibák: %1.</translation>
+    </message>
+    <message>
+        <source>No mistakes are waiting to be practised.</source>
+        <translation>Nincs gyakorlásra váró hiba.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
