@@ -1,5 +1,6 @@
 #include "frame/exercisewindow.h"
 
+#include "access/announcer.h"
 #include "forms/buttonkeys.h"
 #include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
@@ -10,6 +11,7 @@
 #include "platform/pointer.h"
 #include "platform/speech.h"
 #include "platform/topmost.h"
+#include "shell/boxbehaviour.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace k04d {
 
@@ -46,6 +49,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     buildControls(area, frameDesignBottom(m_layout), m_controls, "ExerciseWindow");
 
     describeFrameControls(m_controls, m_layout);
+    m_announcer = new Announcer(this, [this] { return spokenReport(); });
     buildMenus();
     connectFrame();
     installHelpKey(this);
@@ -121,6 +125,16 @@ void ExerciseWindow::connectFrame()
         charButton()->installEventFilter(this);
     else
         connect(charButton(), &QPushButton::clicked, this, &ExerciseWindow::charButtonPressed);
+}
+
+void ExerciseWindow::setRunInProgress(bool running)
+{
+    describeGoToButtons(m_controls, m_layout, running);
+}
+
+void ExerciseWindow::translateKeys(QLineEdit *box, KeyTable table)
+{
+    translateKeysIn(box, table, [this](const QString &letter) { m_announcer->say(letter); });
 }
 
 void ExerciseWindow::goTo(Exercise target)
@@ -206,19 +220,33 @@ void ExerciseWindow::charButtonPressed()
     QLabel *line = hintLine();
     line->setVisible(!line->isVisibleTo(this));
     const bool shown = line->isVisibleTo(this);
+    bool toTarget = false;
     switch (m_layout.charFocus) {
     case CharFocus::AnswerBox:
     case CharFocus::CurrentGap:
     case CharFocus::OnFocusToGap:
-        focusIfPossible(focusTarget());
+        toTarget = true;
         break;
     case CharFocus::AnswerWhenShown:
-        if (shown)
-            focusIfPossible(focusTarget());
+        toTarget = shown;
         break;
     case CharFocus::Stay:
         break;
     }
+    const auto moveOn = [this, toTarget, shown] {
+        if (toTarget)
+            focusIfPossible(focusTarget());
+        // Said after the focus has moved, so that the focus does not cut it short.
+        m_announcer->say(shown ? spokenHintLine()
+                               : QCoreApplication::translate("ExerciseWindow", "The keys for the Hungarian letters are hidden."));
+    };
+    // Qt tells a screen reader of the focus only after the focus event that
+    // pressed the button (5): moving it on from there would leave the reader
+    // on the button while the caret is in the gap.
+    if (m_layout.charFocus == CharFocus::OnFocusToGap)
+        QTimer::singleShot(0, this, moveOn);
+    else
+        moveOn();
 }
 
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)

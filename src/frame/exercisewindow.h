@@ -3,16 +3,19 @@
 #include "forms/controlspec.h"
 #include "frame/framelayout.h"
 #include "platform/messagebox.h"
+#include "shell/translatekey.h"
 
 #include <QMainWindow>
 #include <span>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace k04d {
 
+class Announcer;
 class ReadAloudMenu;
 
 // What every exercise window shares: its frame of controls and menus, the load
@@ -52,6 +55,11 @@ public:
     // A message box with the window's title (the current Title).
     void message(const QString &text, MessageIcon icon);
 
+    // What a screen reader hears beyond the controls' names; Ctrl+L says spokenReport().
+    Announcer *announcer() const { return m_announcer; }
+    // The go-to buttons say that they leave a run in progress while one is.
+    void setRunInProgress(bool running);
+
     // Gives the focus to a control only when it can take it.
     static bool focusIfPossible(QWidget *control);
 
@@ -66,6 +74,11 @@ protected:
     virtual QWidget *focusTarget() const = 0;
     // Whether ShowWrongAnswer moves the focus back to the target itself.
     virtual bool wrongAnswerFocuses() const { return false; }
+    // What Ctrl+L says: the answers so far and the count.
+    virtual QString spokenReport() const { return QString(); }
+    // Typed characters go through `table`; a letter the key did not give as
+    // typed is said, as the screen reader echoes only the key.
+    void translateKeys(QLineEdit *box, KeyTable table);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +96,7 @@ private:
     Controls m_controls;
     QAction *m_onTop = nullptr;
     ReadAloudMenu *m_readAloud = nullptr;
+    Announcer *m_announcer = nullptr;
     bool m_onTopChecked = false;
 };
 

@@ -8,8 +8,6 @@ class QLineEdit;
 
 namespace k04d {
 
-class Announcer;
-
 // A text with gaps that the learner fills in any order. Next, Solution, the
 // Char button and How-to all work on the gap that had the focus last; a right
 // answer closes that gap and moves on to the next open one. Both gap texts
@@ -45,10 +43,10 @@ private:
     bool isOpen(int index) const;
     bool focusGap(int index);
     void gapFocused(int index);
-    // What a screen reader hears with a gap: the text from the gap before it
-    // to the gap after it, the gap itself as "blank".
-    QString spokenContext(int index) const;
-    QString spokenReport() const;
+    // What a screen reader hears with a gap: the sentence it stands in, from
+    // its start, the gap itself as "blank" (or its text once it is closed).
+    QString spokenContext(int index, bool closed = false) const;
+    QString spokenReport() const override;
 
     const GapTextContent &m_content;
     QList<QLineEdit *> m_gaps;
@@ -56,7 +54,6 @@ private:
     QString m_expectedEnding;
     int m_doneCount = 0;
     QString m_closedNote; // heard with the next gap after one is closed
-    Announcer *m_announcer;
 };
 
 } // namespace k04d

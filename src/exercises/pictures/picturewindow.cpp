@@ -77,8 +77,7 @@ PictureWindow::PictureWindow()
         QCoreApplication::translate("Exercise3", "The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
     markHungarian(box);
-    m_announcer = new Announcer(this, [this] { return spokenReport(); });
-    translateKeysIn(box, kTranslateKeyTable);
+    translateKeys(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
 
@@ -113,6 +112,7 @@ bool PictureWindow::inRandomRun() const
 
 void PictureWindow::startClicked()
 {
+    setRunInProgress(true);
     if (!inRandomRun()) {
         m_rightAnswers = 0;
         showScene(0, QString::fromUtf8(PictureContent::Items[0].person));
@@ -183,6 +183,7 @@ void PictureWindow::AcceptAnswer()
         ShowItem();
         answerBox()->clear();
     } else {
+        setRunInProgress(false);
         nextButton()->setEnabled(false);
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
@@ -206,6 +207,7 @@ void PictureWindow::DrawItem()
         focusIfPossible(answerBox());
         return;
     }
+    setRunInProgress(false);
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Critical);
     nextButton()->setEnabled(false);
     startButton()->setEnabled(true);
@@ -233,7 +235,7 @@ void PictureWindow::showScene(int scene, const QString &person)
     label1()->setText(person);
     // The learner writes in the answer box: the person and the scene are heard there.
     const QString item = QCoreApplication::translate("Exercise3", "Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
-    m_announcer->announce(answerBox(), item, m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : QString());
+    announcer()->announce(answerBox(), item, m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : QString());
     m_justAnswered = false;
 }
 

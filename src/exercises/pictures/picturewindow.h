@@ -51,13 +51,12 @@ private:
 
     // The run kind is told by the Start button's caption.
     bool inRandomRun() const;
-    QString spokenReport() const;
+    QString spokenReport() const override;
 
     QLineEdit *answerBox() const;
     ImageBox *image1() const;
     QLabel *label1() const;
 
-    Announcer *m_announcer;
     int m_rightAnswers = 0;      // in this run, for the screen reader's report
     bool m_justAnswered = false; // the next scene is heard after "Right"
     std::array<QString, PictureContent::kSceneCount> m_verbs;
