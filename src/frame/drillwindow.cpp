@@ -205,8 +205,9 @@ void DrillWindow::plus()
     m_invitation->setVisible(false);
     // Heard with Start as the focus arrives there, or at once where it is already.
     announcer()->announce(startButton(), startButton()->accessibleDescription(),
-                          QCoreApplication::translate("DrillWindow", "Extended variant: %1 words; press Start.")
-                              .arg(m_engine.extendedSize()));
+                          QCoreApplication::translate("DrillWindow", "Extended variant: %1 words; press %2.")
+                              .arg(m_engine.extendedSize())
+                              .arg(spokenText(startButton()->text())));
     focusIfPossible(startButton());
     m_plus->setVisible(false);
 }

@@ -206,6 +206,20 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+// A screen reader reads a window's name and description each time it becomes
+// active again, after every message box too; the instruction, heard on
+// opening, stays in the window as its heading label and is not repeated.
+void ExerciseWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_wasActive = true;
+        else if (m_wasActive)
+            setAccessibleDescription(QString());
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool ExerciseWindow::focusIfPossible(QWidget *control)
 {
     if (!control || !control->isEnabled() || !control->isVisibleTo(control->window())
@@ -263,6 +277,11 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto *focusedButton = qobject_cast<QAbstractButton *>(watched);
+            // Before Start, Enter in a box does nothing; a screen reader hears why.
+            if (!focusedButton && !nextButton()->isEnabled() && startButton()->isEnabled())
+                m_announcer->say(QCoreApplication::translate("ExerciseWindow", "Press %1 first (%2).")
+                                     .arg(spokenText(startButton()->text()),
+                                          QKeySequence::mnemonic(startButton()->text()).toString(QKeySequence::NativeText)));
             pressByKey(focusedButton ? focusedButton : nextButton());
             return true;
         }

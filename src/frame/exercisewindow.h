@@ -82,6 +82,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -98,6 +99,7 @@ private:
     ReadAloudMenu *m_readAloud = nullptr;
     Announcer *m_announcer = nullptr;
     bool m_onTopChecked = false;
+    bool m_wasActive = false;
 };
 
 } // namespace k04d

@@ -1,5 +1,6 @@
 #include "shell/aboutwindow.h"
 
+#include "access/spokentext.h"
 #include "forms/accessibletext.h"
 #include "forms/formbuilder.h"
 #include "platform/imagebox.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace k04d {
@@ -84,6 +86,17 @@ AboutWindow::AboutWindow()
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
     applyAccessibleTexts(m_controls, kAccessibleTexts, "AboutWindow");
     m_controls.image(QStringLiteral("Image2"))->setClickKey(kNotepadKey);
+    // Heard with the window's title: its labels, and the key that the
+    // notepad's label ("click here") does not name.
+    QStringList heard;
+    for (const char *label : {"Label5", "Label1", "Label4"}) {
+        QString text = spokenText(m_controls.label(QString::fromLatin1(label))->text());
+        if (!text.isEmpty() && !QStringLiteral(".!?)").contains(text.back()))
+            text += QLatin1Char('.');
+        heard.append(text);
+    }
+    heard.append(QCoreApplication::translate("AboutWindow", "Alt+M shows more about the program."));
+    setAccessibleDescription(heard.join(QLatin1Char(' ')));
     installHelpKey(this);
     connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
         showMessage(this, longAboutText(QString::fromUtf8(appinfo::contact)),

@@ -10,6 +10,7 @@
 #include "shell/trimspaces.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,12 @@ QWidget *GapTextWindow::focusTarget() const
 
 bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        const bool byKey = static_cast<QFocusEvent *>(event)->reason() == Qt::ShortcutFocusReason;
+        if (box && m_gaps.contains(box))
+            m_leftForKey = byKey ? box : nullptr;
+    }
     if (event->type() == QEvent::FocusIn) {
         auto *box = qobject_cast<QLineEdit *>(watched);
         if (box && m_gaps.contains(box)) {
@@ -210,9 +217,11 @@ void GapTextWindow::start()
     // Start again during the first run may find gap 0 closed: take the first open one.
     for (int i = 0; i < gapCount(); ++i) {
         if (isOpen(i)) {
-            // A gap that has the focus already is not read again by its focus:
-            // then only this tells the reader.
-            const bool hadFocus = m_gaps[i]->hasFocus();
+            // A gap that has the focus already is not read again by its focus,
+            // nor one that Alt+S left for Start an instant ago (the reader
+            // never saw the focus leave): then only this tells the reader.
+            const bool hadFocus = m_gaps[i]->hasFocus() || m_leftForKey == m_gaps[i];
+            m_leftForKey = nullptr;
             focusGap(i);
             if (hadFocus)
                 announcer()->announce(m_gaps[i], spokenContext(i));

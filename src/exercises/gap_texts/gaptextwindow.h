@@ -54,6 +54,7 @@ private:
     QString m_expectedEnding;
     int m_doneCount = 0;
     QString m_closedNote; // heard with the next gap after one is closed
+    QLineEdit *m_leftForKey = nullptr; // the gap an access key just took the focus from
 };
 
 } // namespace k04d
