@@ -4,6 +4,7 @@
 // and description) and a notification when it is shown. A changed name or
 // description is not heard: the bridge sends the object instead of the text.
 #include "frame/drillwindow.h"
+#include "shell/handbook.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
@@ -208,7 +209,7 @@ private slots:
         // The focus stands in gap 0 from the opening; Start brings it back there.
         pressAlt(window, Qt::Key_S);
         QTRY_COMPARE(focused(), gap(window, 0));
-        QTRY_COMPARE(listener.notices.value(listener.notices.size() - 1), QStringLiteral("Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2."));
+        QTRY_COMPARE(listener.notices.value(listener.notices.size() - 1), QStringLiteral("Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2."));
         listener.take();
 
         type(gap(window, 0), QStringLiteral("et"));
@@ -328,8 +329,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("context");
-        QTest::newRow("4") << "k04d4" << "Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2.";
-        QTest::newRow("5") << "k04d5" << "Milyen inget kér? Kék ing blank.";
+        QTest::newRow("4") << "k04d4" << "Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2.";
+        QTest::newRow("5") << "k04d5" << "Gap 1 of 12: Milyen inget kér? Kék ing blank.";
     }
     void gapTextStart()
     {
@@ -530,6 +531,52 @@ private slots:
             QCOMPARE(start, 0);
             QCOMPARE(end, int(text.size()));
         }
+    }
+
+    // The About window's own text is heard with its title, with the key of
+    // the notepad, which its label does not name.
+    void aboutWindowIsDescribed()
+    {
+        QWidget *about = openWindow(QStringLiteral("about"));
+        QVERIFY(about);
+        QCOMPARE(accessible(about)->text(QAccessible::Description),
+                 QStringLiteral("(Magyar mint idegen nyelv Hungarian as a foreign language) On the basis of the book: "
+                                "Lomberi! Programmed by the Kvatoli team. Alt+M shows more about the program."));
+    }
+
+    // A window's instruction is heard when it opens, not again each time a
+    // message box gives the window back.
+    void instructionHeardOnce()
+    {
+        MessageLog log;
+        QWidget *window = openActive(Exercise::E1b);
+        QVERIFY(window);
+        QCOMPARE(accessible(window)->text(QAccessible::Description), QStringLiteral("1/b. Put in the right endings:"));
+        auto *other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        other->activateWindow();
+        QTRY_VERIFY(!window->isActiveWindow());
+        QCOMPARE(accessible(window)->text(QAccessible::Description), QString());
+        other->close();
+    }
+
+    // Each page shown in the handbook is said by its title, its caret at the top.
+    void handbookPages()
+    {
+        QWidget *help = openWindow(QStringLiteral("help"));
+        QVERIFY(help);
+        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
+        const QString contents = browser->documentTitle().simplified();
+        Listener listener;
+        browser->setSource(QUrl(handbookUrl(QStringLiteral("keys.html"))));
+        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: Typing Hungarian letters")});
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        listener.take();
+        QTest::keyClick(browser, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(browser->documentTitle().simplified(), contents);
+        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: ") + contents});
+        QCOMPARE(browser->textCursor().position(), 0);
     }
 
     // The handbook is a document: named by its page, read with a caret.

@@ -86,8 +86,17 @@ AboutWindow::AboutWindow()
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
     applyAccessibleTexts(m_controls, kAccessibleTexts, "AboutWindow");
     m_controls.image(QStringLiteral("Image2"))->setClickKey(kNotepadKey);
-    // Heard with the window's title: its labels, and the key that the
-    // notepad's label ("click here") does not name.
+    installHelpKey(this);
+    connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
+        showMessage(this, longAboutText(QString::fromUtf8(appinfo::contact)),
+                    QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
+    });
+}
+
+QString AboutWindow::heardText() const
+{
+    // Heard with the window's title: its labels, and the key of the notepad,
+    // which its label ("click here") does not name.
     QStringList heard;
     for (const char *label : {"Label5", "Label1", "Label4"}) {
         QString text = spokenText(m_controls.label(QString::fromLatin1(label))->text());
@@ -96,12 +105,7 @@ AboutWindow::AboutWindow()
         heard.append(text);
     }
     heard.append(QCoreApplication::translate("AboutWindow", "Alt+M shows more about the program."));
-    setAccessibleDescription(heard.join(QLatin1Char(' ')));
-    installHelpKey(this);
-    connect(m_controls.image(QStringLiteral("Image2")), &ImageBox::clicked, this, [this] {
-        showMessage(this, longAboutText(QString::fromUtf8(appinfo::contact)),
-                    QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
-    });
+    return heard.join(QLatin1Char(' '));
 }
 
 void AboutWindow::load()

@@ -122,8 +122,16 @@ HelpWindow::HelpWindow()
     layout->addLayout(row);
     layout->addWidget(m_browser);
 
-    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    // The page is read on from where the learner is, even when the button
+    // that was pressed has just been greyed.
+    connect(back, &QPushButton::clicked, this, [this] {
+        m_browser->backward();
+        m_browser->setFocus();
+    });
+    connect(forward, &QPushButton::clicked, this, [this] {
+        m_browser->forward();
+        m_browser->setFocus();
+    });
     connect(contents, &QPushButton::clicked, this, [this] { showPage(handbookContentsPage()); });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);

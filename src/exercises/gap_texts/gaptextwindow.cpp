@@ -224,7 +224,7 @@ void GapTextWindow::start()
             m_leftForKey = nullptr;
             focusGap(i);
             if (hadFocus)
-                announcer()->announce(m_gaps[i], spokenContext(i));
+                announcer()->announce(m_gaps[i], spokenContext(i), m_gaps[i]->accessibleName() + QLatin1Char(':'));
             break;
         }
     }
