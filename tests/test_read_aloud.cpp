@@ -290,7 +290,7 @@ private slots:
         QAccessibleInterface *sayAgain = QAccessible::queryAccessibleInterface(sayAgainItem(w));
         QVERIFY(readAloud && sayAgain);
         QCOMPARE(readAloud->role(), QAccessible::MenuItem);
-        QCOMPARE(readAloud->text(QAccessible::Name), QStringLiteral("Read aloud"));
+        QCOMPARE(readAloud->text(QAccessible::Name), QStringLiteral("Read aloud, not checked"));
         QVERIFY(readAloud->state().checkable);
         QVERIFY(!readAloud->state().checked);
         QVERIFY(!sayAgain->state().checkable);
@@ -309,6 +309,7 @@ private slots:
         if (available) {
             chooseOption(w, Qt::Key_R);
             QVERIFY(readAloud->state().checked);
+            QCOMPARE(readAloud->text(QAccessible::Name), QStringLiteral("Read aloud"));
         }
     }
 

@@ -828,6 +828,10 @@ Kvatoli-Team</translation>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nicht ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -828,6 +828,10 @@ Kvatoli csapat</translation>
         <source>%1 or %2</source>
         <translation>%1 vagy %2</translation>
     </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nincs bekapcsolva</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -1,14 +1,16 @@
 // Menu items as a screen reader sees them. Qt's own interface for a menu item
-// reports "checked" but never "checkable", so a screen reader says nothing of
-// an unchecked item ("Read aloud."), and it has no description, so a greyed
-// item's reason (its tooltip) is not heard. This one adds both, for the plain
-// items of popup menus.
+// reports "checked" but never "checkable", and Qt 6.4's AT-SPI bridge passes
+// on no "checkable" state, so a screen reader says nothing of an unchecked
+// item ("Read aloud."); its name says so here. Qt's interface has no
+// description either, so a greyed item's reason (its tooltip) was not heard.
+// This one serves the plain items of popup menus.
 #include "access/menuitemaccessible.h"
 
 #include "access/spokentext.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -48,6 +50,8 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
+            if (m_action->isCheckable() && !m_action->isChecked())
+                return QCoreApplication::translate("ScreenReader", "%1, not checked").arg(spokenText(m_action->text()));
             return spokenText(m_action->text());
         case QAccessible::Description:
             // Without a tooltip of its own, an action gives its text as one.
