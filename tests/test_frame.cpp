@@ -366,10 +366,11 @@ private slots:
         QPushButton *charButton = button(window, QStringLiteral("Command13"));
         click(charButton);
         QVERIFY(line->isVisible());
-        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterShow);
+        // In 5 the focus moves on from the event loop, after the screen reader has heard of it.
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfterShow);
         click(charButton);
         QVERIFY(!line->isVisible());
-        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterHide);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfterHide);
     }
 
     void enterOnTheCharButtonPressesItAgain()
@@ -391,7 +392,7 @@ private slots:
         QPushButton *charButton = button(window, QStringLiteral("Command13"));
         charButton->setFocus(Qt::TabFocusReason);
         QVERIFY(line->isVisible());
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text14(0)"));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text14(0)"));
         charButton->setFocus(Qt::TabFocusReason);
         QVERIFY(!line->isVisible());
     }

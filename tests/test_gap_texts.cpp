@@ -533,7 +533,8 @@ private slots:
         QCOMPARE(focused()->objectName(), order.first());
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);
-            QCOMPARE(focused()->objectName(), order[i]);
+            // Char in 5 sends the focus on from the event loop.
+            QTRY_COMPARE(focused()->objectName(), order[i]);
         }
         if (exercise == Exercise::E5)
             QVERIFY(hintLine(window)->isVisible());
@@ -759,10 +760,10 @@ private slots:
         click(gap(window, 3));
         click(charButton);
         QVERIFY(hintLine(window)->isVisible());
-        QCOMPARE(focused(), gap(window, 3));
+        QTRY_COMPARE(focused(), gap(window, 3));
         click(charButton);
         QVERIFY(!hintLine(window)->isVisible());
-        QCOMPARE(focused(), gap(window, 3));
+        QTRY_COMPARE(focused(), gap(window, 3));
 
         fillAll(window, Exercise::E5);
         click(charButton);

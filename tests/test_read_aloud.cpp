@@ -8,6 +8,7 @@
 #include "support/drillplay.h"
 #include "support/program.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -262,6 +263,54 @@ private slots:
         answerRightly(Exercise::E1a, w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(voice.said.isEmpty());
+    }
+
+    // What a screen reader is told of the two items: Read aloud is checkable
+    // whether checked or not; a greyed item carries its reason and the arrow
+    // keys reach it.
+    void itemsForScreenReaders_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("voice") << true;
+        QTest::newRow("no voice") << false;
+    }
+    void itemsForScreenReaders()
+    {
+        QFETCH(bool, available);
+        Voice voice;
+        const QString reason = QStringLiteral("No Hungarian voice was found.");
+        if (!available)
+            voice.makeUnavailable(reason);
+        QWidget *w = openActive(Exercise::E1b);
+        QVERIFY(w);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_O, Qt::AltModifier);
+        auto *menu = w->findChild<QMenu *>(QStringLiteral("mnuOptions"));
+        QTRY_VERIFY(menu && menu->isVisible());
+        QAccessibleInterface *readAloud = QAccessible::queryAccessibleInterface(readAloudItem(w));
+        QAccessibleInterface *sayAgain = QAccessible::queryAccessibleInterface(sayAgainItem(w));
+        QVERIFY(readAloud && sayAgain);
+        QCOMPARE(readAloud->role(), QAccessible::MenuItem);
+        QCOMPARE(readAloud->text(QAccessible::Name), QStringLiteral("Read aloud, not checked"));
+        QVERIFY(readAloud->state().checkable);
+        QVERIFY(!readAloud->state().checked);
+        QVERIFY(!sayAgain->state().checkable);
+        QCOMPARE(sayAgain->text(QAccessible::Description), available ? QString() : reason);
+        QCOMPARE(readAloud->text(QAccessible::Description), available ? QString() : reason);
+        QCOMPARE(readAloud->parent()->object(), menu);
+        QCOMPARE(readAloud->parent()->indexOfChild(readAloud), int(menu->actions().indexOf(readAloudItem(w))));
+        // The menu opens on OnTop; Down goes to the next item, greyed or not.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), readAloudItem(w));
+        QVERIFY(readAloud->state().focused);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), sayAgainItem(w));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        if (available) {
+            chooseOption(w, Qt::Key_R);
+            QVERIFY(readAloud->state().checked);
+            QCOMPARE(readAloud->text(QAccessible::Name), QStringLiteral("Read aloud"));
+        }
     }
 
     // A voice given up while Read aloud is on turns the item off with the reason.

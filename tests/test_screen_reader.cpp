@@ -4,6 +4,7 @@
 // and description) and a notification when it is shown. A changed name or
 // description is not heard: the bridge sends the object instead of the text.
 #include "frame/drillwindow.h"
+#include "shell/handbook.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
@@ -41,11 +42,14 @@ public:
     }
 
     QStringList heard;
+    QStringList notices; // what notifications said, also in `heard`
+    QObject *locus() const { return m_locus; }
     // Everything heard so far as one text, then forgotten.
     QString take()
     {
         const QString all = heard.join(QStringLiteral(" | "));
         heard.clear();
+        notices.clear();
         return all;
     }
 
@@ -68,8 +72,10 @@ private:
             heard << (iface->text(QAccessible::Name) + QStringLiteral(": ") + iface->text(QAccessible::Description));
             break;
         case QAccessible::ObjectShow:
-            if (iface->role() == QAccessible::Notification)
+            if (iface->role() == QAccessible::Notification) {
                 heard << iface->text(QAccessible::Name);
+                notices << iface->text(QAccessible::Name);
+            }
             break;
         default:
             break;
@@ -153,6 +159,8 @@ private slots:
         QVERIFY(answerCorrectly(drill, window));
         const QString second = questionBox(window)->text();
         QVERIFY(second != first);
+        // A Hungarian letter typed on the way is said by itself.
+        listener.heard.removeIf([](const QString &heard) { return heard.size() == 1; });
         QVERIFY2(listener.heard.size() == 1 || listener.heard.size() == 2, qPrintable(listener.heard.join(u'|')));
         QVERIFY2(listener.heard.last().endsWith(QStringLiteral("Right: ") + answer + QStringLiteral(". ") + questionWord
                                                 + QStringLiteral("Word to complete: ") + second),
@@ -201,7 +209,7 @@ private slots:
         // The focus stands in gap 0 from the opening; Start brings it back there.
         pressAlt(window, Qt::Key_S);
         QTRY_COMPARE(focused(), gap(window, 0));
-        QTRY_COMPARE(listener.heard.value(listener.heard.size() - 1), QStringLiteral("Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld"));
+        QTRY_COMPARE(listener.notices.value(listener.notices.size() - 1), QStringLiteral("Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2."));
         listener.take();
 
         type(gap(window, 0), QStringLiteral("et"));
@@ -215,15 +223,14 @@ private slots:
         pressEnter(gap(window, 0));
         QCOMPARE(focused(), gap(window, 1));
         QCOMPARE(listener.heard.last(),
-                 QStringLiteral("Gap 2 of 8: Right, gap 1 closed. Éva pedig zöld blank. Kérek egy sárga inget, egy kék"));
+                 QStringLiteral("Gap 2 of 8: Right, gap 1 closed. Én fekete cipőt kérek, Kati pirosat, Éva pedig zöld blank."));
         QCOMPARE(accessible(gap(window, 0))->text(QAccessible::Description),
-                 QStringLiteral("Closed: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld"));
+                 QStringLiteral("Closed: Én fekete cipőt kérek, Kati pirosat, Éva pedig zöld gap 2."));
         listener.take();
 
-        // The gap after the word box: the text from gap 3 on, the word as it stands.
+        // The gap after the word box: its sentence from the start, the word as it stands.
         QTest::mouseClick(gap(window, 3), Qt::LeftButton);
-        QCOMPARE(listener.take(), QStringLiteral("Gap 4 of 8: egy fehéret és egy barna blank. Te negyvenes cipőt kérsz? "
-                                                 "Én negyvenkettes"));
+        QCOMPARE(listener.take(), QStringLiteral("Gap 4 of 8: Kérek egy sárga inget, egy kék gap 3, egy fehéret és egy barna blank."));
     }
 
     // Ctrl+L: the log and the count, heard on the control with the focus,
@@ -232,7 +239,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("before");
-        QTest::newRow("1b") << "k04d1b" << "No correct answers yet.";
+        QTest::newRow("1b") << "k04d1b" << "0 of 12 answered correctly.";
         QTest::newRow("3") << "k04d3" << "No right answers yet in this run.";
         QTest::newRow("5") << "k04d5" << "0 of 12 gaps closed.";
     }
@@ -267,7 +274,179 @@ private slots:
         QVERIFY(answerCorrectly(drill, window));
         Listener listener;
         QTest::keyClick(focused(), Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(listener.take(), QStringLiteral("2 correct answers: %1, %2.").arg(first, second));
+        QCOMPARE(listener.take(), QStringLiteral("2 of 12 answered correctly: %1, %2.").arg(first, second));
+    }
+
+    // Char: the key line is in the accessible tree by its keys in words, and
+    // is said when it appears; in 5 the reader's focus ends in the gap, where
+    // the caret is, not on the button.
+    void keyLine_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("1b: back to the answer") << int(Exercise::E1b) << "Label6" << "Text2";
+        QTest::newRow("2a: stays on Char") << int(Exercise::E2a) << "Label6" << "Command13";
+        QTest::newRow("5: on to the gap") << int(Exercise::E5) << "Label3" << "Text14(0)";
+    }
+    void keyLine()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QString, line);
+        QFETCH(QString, focusAfter);
+        QWidget *window = openActive(static_cast<Exercise>(exercise));
+        QVERIFY(window);
+        pressAlt(window, Qt::Key_S);
+        Listener listener;
+        // Alt+C is shared with the go-to button 2c: the first lands there and
+        // says that it would leave the run.
+        pressAlt(window, Qt::Key_C);
+        QCOMPARE(focused()->objectName(), QStringLiteral("Command12"));
+        QCOMPARE(listener.take(), QStringLiteral("2c: Opens exercise 2c and leaves the run in progress unfinished"));
+        pressAlt(window, Qt::Key_C);
+        if (exercise != int(Exercise::E5))
+            QTest::keyClick(focused(), Qt::Key_Space);
+        auto *label = control<QLabel>(window, line);
+        QTRY_VERIFY(label->isVisible());
+        const QString keys = QStringLiteral("Keys for the Hungarian letters: á, long a: apostrophe;");
+        QTRY_COMPARE(listener.notices.size(), 1);
+        QVERIFY2(listener.notices.first().startsWith(keys), qPrintable(listener.notices.first()));
+        QAccessibleInterface *iface = accessible(label);
+        QVERIFY(iface->text(QAccessible::Name).startsWith(keys));
+        QVERIFY(!iface->state().invisible);
+        // In the tree, last of the window's controls: read after Char and Plus.
+        QAccessibleInterface *parent = iface->parent();
+        QVERIFY(parent);
+        QCOMPARE(parent->indexOfChild(iface), parent->childCount() - 1);
+        QCOMPARE(focused()->objectName(), focusAfter);
+        QCOMPARE(listener.locus(), focused());
+    }
+
+    // The gap texts at Start: the gap is heard even where the focus only went
+    // to Start and back (Alt+S from the gap); Enter before Start says why
+    // nothing happens.
+    void gapTextStart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("4") << "k04d4" << "Gap 1 of 8: Én fekete cipőt kérek, Kati piros blank, Éva pedig zöld gap 2.";
+        QTest::newRow("5") << "k04d5" << "Gap 1 of 12: Milyen inget kér? Kék ing blank.";
+    }
+    void gapTextStart()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, context);
+        QWidget *top = openWindow(window);
+        QVERIFY(top);
+        QTRY_COMPARE(focused(), gap(top, 0));
+        Listener listener;
+        pressEnter(gap(top, 0));
+        QCOMPARE(listener.take(), QStringLiteral("Press Start first (Alt+S)."));
+        pressAlt(top, Qt::Key_S);
+        QTRY_COMPARE(focused(), gap(top, 0));
+        QCOMPARE(listener.notices, QStringList{context});
+    }
+
+    // A gap is heard with the sentence it stands in, from its start; in 5
+    // after the question of its line.
+    void gapContext_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("5 short answer") << "k04d5" << 1 << "Gap 2 of 12: Milyen inget kér? Kék blank.";
+        QTest::newRow("5 full answer") << "k04d5" << 2 << "Gap 3 of 12: Hányadik taxiban ül Anna? A negyedik taxi blank.";
+        QTest::newRow("5 after a word box") << "k04d5" << 5 << "Gap 6 of 12: Hány zsemlét kérsz? Három blank.";
+        QTest::newRow("4 second of a sentence") << "k04d4" << 1 << "Gap 2 of 8: Én fekete cipőt kérek, Kati piros gap 1, Éva pedig zöld blank.";
+        QTest::newRow("4 after a question") << "k04d4" << 4 << "Gap 5 of 8: Én negyvenkettes blank, Anna pedig harminchatos gap 6 kér.";
+        QTest::newRow("4 over two lines") << "k04d4" << 5 << "Gap 6 of 8: Én negyvenkettes gap 5, Anna pedig harminchatos blank kér.";
+        QTest::newRow("4 ends with a question") << "k04d4" << 6 << "Gap 7 of 8: Negyven blank vagy hatvan gap 8?";
+    }
+    void gapContext()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, index);
+        QFETCH(QString, heard);
+        QWidget *top = openWindow(window);
+        QVERIFY(top);
+        Listener listener;
+        QTest::mouseClick(gap(top, index), Qt::LeftButton);
+        QCOMPARE(listener.take(), heard);
+    }
+
+    // A key that gives a Hungarian letter: the letter is said, as the reader
+    // echoes only the key; the answer box names the word as it now stands.
+    void typedLetter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("1b question") << "k04d1b" << "Text1" << "'" << QStringList{"á"};
+        QTest::newRow("2c answer") << "k04d2c" << "Text2" << "'t" << QStringList{"á"};
+        QTest::newRow("5 word box") << "k04d5" << "Text8" << "0[" << QStringList{"ö", "ő"};
+        QTest::newRow("3 sentence") << "k04d3" << "Text1" << "=k" << QStringList{"ó"};
+    }
+    void typedLetter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, said);
+        QWidget *top = openWindow(window);
+        QVERIFY(top);
+        QLineEdit *line = edit(top, box);
+        line->setFocus();
+        Listener listener;
+        QTest::keyClicks(line, keys);
+        QCOMPARE(listener.notices, said);
+    }
+
+    void answerBoxFollowsTheQuestionWord()
+    {
+        QWidget *window = openActive(Exercise::E1b);
+        QVERIFY(window);
+        pressAlt(window, Qt::Key_S);
+        QTRY_COMPARE(focused(), answerBox(window));
+        const QString word = questionBox(window)->text();
+        QTest::keyClick(answerBox(window), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), questionBox(window));
+        QTest::keyClick(questionBox(window), '\'');
+        Listener listener;
+        QTest::keyClick(questionBox(window), Qt::Key_Tab);
+        QCOMPARE(focused(), answerBox(window));
+        QCOMPARE(listener.take(), QStringLiteral("Answer, ending -ra or -re: Word to complete: ") + word + QStringLiteral("á"));
+    }
+
+    // Plus switches to the extended variant and says so, with the key to go on.
+    void plus_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("afterRun");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("1b mid-run") << int(Exercise::E1b) << false << "Extended variant: 29 words; press Start.";
+        QTest::newRow("2a after a run") << int(Exercise::E2a) << true << "Extended variant: %1 words; press Start.";
+    }
+    void plus()
+    {
+        QFETCH(int, exercise);
+        QFETCH(bool, afterRun);
+        QFETCH(QString, said);
+        const DrillCase drill = drillCase(static_cast<Exercise>(exercise));
+        MessageLog log;
+        QWidget *window = openActive(static_cast<Exercise>(exercise));
+        QVERIFY(window);
+        pressAlt(window, Qt::Key_S);
+        QTRY_COMPARE(focused(), answerBox(window));
+        if (afterRun) {
+            playToTheEnd(drill, window);
+            QCOMPARE(focused(), startButton(window));
+        }
+        Listener listener;
+        pressAlt(window, Qt::Key_P);
+        QCOMPARE(focused(), startButton(window));
+        const QString expected = said.contains(QStringLiteral("%1")) ? said.arg(drill.items.size()) : said;
+        QVERIFY2(listener.take().contains(expected), qPrintable(expected));
     }
 
     // On opening, the window is heard by its title and its instruction, without padding.
@@ -352,6 +531,52 @@ private slots:
             QCOMPARE(start, 0);
             QCOMPARE(end, int(text.size()));
         }
+    }
+
+    // The About window's own text is heard with its title, with the key of
+    // the notepad, which its label does not name.
+    void aboutWindowIsDescribed()
+    {
+        QWidget *about = openWindow(QStringLiteral("about"));
+        QVERIFY(about);
+        QCOMPARE(accessible(about)->text(QAccessible::Description),
+                 QStringLiteral("(Magyar mint idegen nyelv Hungarian as a foreign language) On the basis of the book: "
+                                "Lomberi! Programmed by the Kvatoli team. Alt+M shows more about the program."));
+    }
+
+    // A window's instruction is heard when it opens, not again each time a
+    // message box gives the window back.
+    void instructionHeardOnce()
+    {
+        MessageLog log;
+        QWidget *window = openActive(Exercise::E1b);
+        QVERIFY(window);
+        QCOMPARE(accessible(window)->text(QAccessible::Description), QStringLiteral("1/b. Put in the right endings:"));
+        auto *other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        other->activateWindow();
+        QTRY_VERIFY(!window->isActiveWindow());
+        QCOMPARE(accessible(window)->text(QAccessible::Description), QString());
+        other->close();
+    }
+
+    // Each page shown in the handbook is said by its title, its caret at the top.
+    void handbookPages()
+    {
+        QWidget *help = openWindow(QStringLiteral("help"));
+        QVERIFY(help);
+        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
+        const QString contents = browser->documentTitle().simplified();
+        Listener listener;
+        browser->setSource(QUrl(handbookUrl(QStringLiteral("keys.html"))));
+        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: Typing Hungarian letters")});
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        listener.take();
+        QTest::keyClick(browser, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(browser->documentTitle().simplified(), contents);
+        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: ") + contents});
+        QCOMPARE(browser->textCursor().position(), 0);
     }
 
     // The handbook is a document: named by its page, read with a caret.

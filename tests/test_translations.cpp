@@ -625,7 +625,7 @@ private slots:
             QTest::newRow(qPrintable(row + "1a: Start, the word to complete"))
                 << language << "k04d1a" << "Start" << in("DrillWindow", "Word to complete: %1");
             QTest::newRow(qPrintable(row + "1b: Ctrl+L"))
-                << language << "k04d1b" << "Ctrl+L" << in("DrillWindow", "No correct answers yet.");
+                << language << "k04d1b" << "Ctrl+L" << in("DrillWindow", "0 of %1 answered correctly.").arg(12);
             QTest::newRow(qPrintable(row + "3: Ctrl+L"))
                 << language << "k04d3" << "Ctrl+L" << in("Exercise3", "No right answers yet in this run.");
             QTest::newRow(qPrintable(row + "5: Ctrl+L"))

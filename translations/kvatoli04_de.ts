@@ -77,6 +77,10 @@ Kvatoli-Team</translation>
         <source>This copy has no address: please write to the place where you got the program.</source>
         <translation>Diese Kopie nennt keine Adresse: Bitte schreiben Sie an die Stelle, von der Sie das Programm haben.</translation>
     </message>
+    <message>
+        <source>Alt+M shows more about the program.</source>
+        <translation>Alt+M zeigt mehr über das Programm.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -184,20 +188,20 @@ Kvatoli-Team</translation>
         <translation>Wort zum Ergänzen: %1</translation>
     </message>
     <message>
-        <source>No correct answers yet.</source>
-        <translation>Noch keine richtigen Antworten.</translation>
-    </message>
-    <message>
-        <source>1 correct answer: %1.</source>
-        <translation>1 richtige Antwort: %1.</translation>
-    </message>
-    <message>
-        <source>%1 correct answers: %2.</source>
-        <translation>%1 richtige Antworten: %2.</translation>
-    </message>
-    <message>
         <source>Right: %1.</source>
         <translation>Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>0 of %1 answered correctly.</source>
+        <translation>0 von %1 richtig beantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered correctly: %3.</source>
+        <translation>%1 von %2 richtig beantwortet: %3.</translation>
+    </message>
+    <message>
+        <source>Extended variant: %1 words; press %2.</source>
+        <translation>Erweiterte Variante: %1 Wörter; drücken Sie %2.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,22 @@ Kvatoli-Team</translation>
         <source>No mistakes are waiting to be practised.</source>
         <translation>Es sind keine Fehler zu üben.</translation>
     </message>
+    <message>
+        <source>The keys for the Hungarian letters are hidden.</source>
+        <translation>Die Tasten für die ungarischen Buchstaben sind ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Press %1 first (%2).</source>
+        <translation>Drücken Sie zuerst %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; ü, u umlaut: minus; ű, long u umlaut: backslash.</source>
+        <translation>Tasten für die ungarischen Buchstaben: á, langes a: Apostroph; é, langes e: Semikolon; í, langes i: Gravis; ó, langes o: Gleichheitszeichen; ö, o-Umlaut: Null; ő, langes ö: linke eckige Klammer; ú, langes u: rechte eckige Klammer; ü, u-Umlaut: Minus; ű, langes ü: Backslash.</translation>
+    </message>
+    <message>
+        <source>Opens exercise %1 and leaves the run in progress unfinished</source>
+        <translation>Öffnet Übung %1 und bricht den laufenden Durchgang ab</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -548,6 +568,10 @@ Kvatoli-Team</translation>
     <message>
         <source>Closed: %1</source>
         <translation>Ausgefüllt: %1</translation>
+    </message>
+    <message>
+        <source>gap %1</source>
+        <translation>Lücke %1</translation>
     </message>
 </context>
 <context>
@@ -687,6 +711,10 @@ Kvatoli-Team</translation>
         <source>%1, link</source>
         <translation>%1, Link</translation>
     </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Seite: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -823,6 +851,10 @@ Kvatoli-Team</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nicht ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ a Kvatoli-csapat</translation>
         <source>This copy has no address: please write to the place where you got the program.</source>
         <translation>Ebben a példányban nincs cím: írj oda, ahonnan a programot kaptad.</translation>
     </message>
+    <message>
+        <source>Alt+M shows more about the program.</source>
+        <translation>Az Alt+M többet mutat a programról.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -184,20 +188,20 @@ a Kvatoli-csapat</translation>
         <translation>A kiegészítendő szó: %1</translation>
     </message>
     <message>
-        <source>No correct answers yet.</source>
-        <translation>Még nincs helyes válasz.</translation>
-    </message>
-    <message>
-        <source>1 correct answer: %1.</source>
-        <translation>1 helyes válasz: %1.</translation>
-    </message>
-    <message>
-        <source>%1 correct answers: %2.</source>
-        <translation>%1 helyes válasz: %2.</translation>
-    </message>
-    <message>
         <source>Right: %1.</source>
         <translation>Helyes: %1.</translation>
+    </message>
+    <message>
+        <source>0 of %1 answered correctly.</source>
+        <translation>%1 szóból 0 helyes válasz.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered correctly: %3.</source>
+        <translation>%2 szóból %1 helyes válasz: %3.</translation>
+    </message>
+    <message>
+        <source>Extended variant: %1 words; press %2.</source>
+        <translation>Bővített változat: %1 szó; nyomd meg: %2.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,22 @@ a Kvatoli-csapat</translation>
         <source>No mistakes are waiting to be practised.</source>
         <translation>Nincs gyakorlásra váró hiba.</translation>
     </message>
+    <message>
+        <source>The keys for the Hungarian letters are hidden.</source>
+        <translation>A magyar betűk billentyűi el vannak rejtve.</translation>
+    </message>
+    <message>
+        <source>Press %1 first (%2).</source>
+        <translation>Előbb nyomd meg: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; ü, u umlaut: minus; ű, long u umlaut: backslash.</source>
+        <translation>A magyar betűk billentyűi: á: aposztróf; é: pontosvessző; í: fordított aposztróf; ó: egyenlőségjel; ö: nulla; ő: nyitó szögletes zárójel; ú: záró szögletes zárójel; ü: mínusz; ű: fordított perjel.</translation>
+    </message>
+    <message>
+        <source>Opens exercise %1 and leaves the run in progress unfinished</source>
+        <translation>Megnyitja ezt a feladatot: %1, és félbehagyja a megkezdett kört</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -548,6 +568,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Closed: %1</source>
         <translation>Kitöltve: %1</translation>
+    </message>
+    <message>
+        <source>gap %1</source>
+        <translation>%1. hiány</translation>
     </message>
 </context>
 <context>
@@ -687,6 +711,10 @@ a Kvatoli-csapat</translation>
         <source>%1, link</source>
         <translation>%1, hivatkozás</translation>
     </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Oldal: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -823,6 +851,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 vagy %2</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nincs bekapcsolva</translation>
     </message>
 </context>
 <context>

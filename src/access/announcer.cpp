@@ -97,6 +97,19 @@ void Announcer::describeOnce(QWidget *control, const QString &news, const QStrin
     describe(control, joined(news, lasting));
     m_onceOn = news.isEmpty() ? nullptr : control;
     m_lasting = lasting;
+    m_news = news;
+}
+
+void Announcer::refresh(QWidget *control, const QString &lasting)
+{
+    if (!control)
+        return;
+    if (m_onceOn == control) {
+        m_lasting = lasting;
+        describe(control, joined(m_news, lasting));
+    } else {
+        describe(control, lasting);
+    }
 }
 
 void Announcer::announce(QWidget *control, const QString &lasting, const QString &news)

@@ -33,6 +33,9 @@ public:
     // (`news`, for example the verdict): said at once if the control has the
     // focus, else read with it when the focus arrives.
     void announce(QWidget *control, const QString &lasting, const QString &news = QString());
+    // A new `lasting` text for the control, heard when the focus next arrives;
+    // news waiting to be read with it stays in front.
+    void refresh(QWidget *control, const QString &lasting);
     // Said at once, wherever the focus is.
     void say(const QString &text);
     // Ctrl+L.
@@ -45,6 +48,7 @@ private:
     Notice *m_notice;
     QPointer<QWidget> m_onceOn;
     QString m_lasting;
+    QString m_news;
 };
 
 } // namespace k04d

@@ -6,6 +6,7 @@
 // without the blanks that pad its name or its label on screen.
 #include "access/lineeditaccessible.h"
 
+#include "access/menuitemaccessible.h"
 #include "access/spokentext.h"
 
 #include <QAccessibleWidget>
@@ -256,6 +257,7 @@ QAccessibleInterface *screenReaderInterface(const QString &className, QObject *o
 void installScreenReaderInterfaces()
 {
     static const bool installed = [] {
+        installMenuItemInterfaces();
         QAccessible::installFactory(screenReaderInterface);
         return true;
     }();

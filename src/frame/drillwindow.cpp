@@ -26,9 +26,9 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
     , m_logBox(qobject_cast<QPlainTextEdit *>(controls().widget(QString::fromLatin1(settings.log))))
 {
     if (!settings.questionKeys.empty())
-        translateKeysIn(m_question, settings.questionKeys);
+        translateKeys(m_question, settings.questionKeys);
     if (!settings.answerKeys.empty())
-        translateKeysIn(m_answer, settings.answerKeys);
+        translateKeys(m_answer, settings.answerKeys);
     m_question->setAccessibleName(QCoreApplication::translate("DrillWindow", "Question"));
     m_question->setAccessibleDescription(
         QCoreApplication::translate("DrillWindow", "The word to complete; change its end where the answer needs it"));
@@ -46,7 +46,11 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
             m_questionWord = spokenText(label->text());
     markHungarian(m_question);
     markHungarian(m_answer);
-    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
+    // The word the answer box names follows the learner's changes to it.
+    connect(m_question, &QLineEdit::textChanged, this, [this] {
+        if (nextButton()->isEnabled())
+            announcer()->refresh(m_answer, spokenQuestion());
+    });
     // The learner corrects the end of the base word, so the caret waits there.
     caretToEndOnFocus(m_question);
 
@@ -92,12 +96,15 @@ QString DrillWindow::spokenReport() const
 {
     // The answers alone, without the line a clean practise run adds under them.
     const QStringList answers = logText().section(QLatin1Char('\n'), 0, 0).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    // Before the first Start the run's size is that of the variant chosen.
+    const int total = m_engine.RoundSize > 0 ? m_engine.RoundSize
+                      : m_engine.PlusMode ? m_engine.extendedSize() : m_engine.normalSize();
     if (answers.isEmpty())
-        return QCoreApplication::translate("DrillWindow", "No correct answers yet.");
-    const QString list = answers.join(QStringLiteral(", "));
-    if (answers.size() == 1)
-        return QCoreApplication::translate("DrillWindow", "1 correct answer: %1.").arg(list);
-    return QCoreApplication::translate("DrillWindow", "%1 correct answers: %2.").arg(answers.size()).arg(list);
+        return QCoreApplication::translate("DrillWindow", "0 of %1 answered correctly.").arg(total);
+    return QCoreApplication::translate("DrillWindow", "%1 of %2 answered correctly: %3.")
+        .arg(answers.size())
+        .arg(total)
+        .arg(answers.join(QStringLiteral(", ")));
 }
 
 void DrillWindow::fillContent()
@@ -140,9 +147,10 @@ void DrillWindow::showFirstItem(const QString &news)
         Common::Title = QString::fromUtf8(m_particulars.startTitle);
     if (m_particulars.startMsgWrong)
         Common::MsgWrong = QCoreApplication::translate(frame().context, m_particulars.startMsgWrong);
+    setRunInProgress(true);
     m_question->setText(m_engine.prompt());
     recordShown();
-    m_announcer->announce(m_answer, spokenQuestion(), news);
+    announcer()->announce(m_answer, spokenQuestion(), news);
     focusIfPossible(m_answer);
     startButton()->setEnabled(false);
     solutionButton()->setEnabled(true);
@@ -178,7 +186,7 @@ void DrillWindow::AcceptAnswer()
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
         recordShown();
-        m_announcer->announce(m_answer, spokenQuestion(), QCoreApplication::translate("DrillWindow", "Right: %1.").arg(accepted));
+        announcer()->announce(m_answer, spokenQuestion(), QCoreApplication::translate("DrillWindow", "Right: %1.").arg(accepted));
         focusIfPossible(m_answer);
         break;
     case DrillEngine::Outcome::RunFinished:
@@ -195,6 +203,7 @@ void DrillWindow::endOfRun()
     const QString text = m_particulars.endText ? QCoreApplication::translate(frame().context, m_particulars.endText)
                                                : Common::MsgAccomplished;
     const QString title = m_particulars.endTitle ? QString::fromUtf8(m_particulars.endTitle) : Common::Title;
+    setRunInProgress(false);
     showMessage(this, text, title, m_particulars.endIcon);
     nextButton()->setEnabled(false);
     if (!m_particulars.solutionAfterRun)
@@ -205,7 +214,7 @@ void DrillWindow::endOfRun()
     // A sighted learner reads it under the answers of the run.
     if (!told.isEmpty())
         setLog(logText() + QLatin1Char('\n') + told);
-    m_announcer->say(told);
+    announcer()->say(told);
 }
 
 void DrillWindow::solution()
@@ -217,6 +226,7 @@ void DrillWindow::solution()
 void DrillWindow::ResetExercise()
 {
     startButton()->setEnabled(true);
+    setRunInProgress(false);
     showRestartOnStart(false);
     m_question->clear();
     m_answer->clear();
@@ -230,8 +240,13 @@ void DrillWindow::plus()
     ResetExercise();
     m_engine.PlusMode = 1;
     m_invitation->setVisible(false);
-    m_plus->setVisible(false);
+    // Heard with Start as the focus arrives there, or at once where it is already.
+    announcer()->announce(startButton(), startButton()->accessibleDescription(),
+                          QCoreApplication::translate("DrillWindow", "Extended variant: %1 words; press %2.")
+                              .arg(m_engine.extendedSize())
+                              .arg(spokenText(startButton()->text())));
     focusIfPossible(startButton());
+    m_plus->setVisible(false);
     // The Plus variant's mistakes are on offer now.
     updatePractiseItem();
 }

@@ -10,8 +10,6 @@ class QPlainTextEdit;
 
 namespace k04d {
 
-class Announcer;
-
 // Where one drill window departs from the others: exercise 1a's own texts
 // after Start and at the end of a run. The English texts are marked in the
 // window's translation context; the titles are Hungarian and stay as they are.
@@ -76,7 +74,7 @@ private:
     // What a screen reader hears with the answer box: the question word, if
     // the window shows one, and the word to complete.
     QString spokenQuestion() const;
-    QString spokenReport() const;
+    QString spokenReport() const override;
 
     DrillParticulars m_particulars;
     DrillEngine m_engine;
@@ -87,7 +85,6 @@ private:
     QLabel *m_logLabel;
     QPlainTextEdit *m_logBox;
     QString m_questionWord;
-    Announcer *m_announcer;
 };
 
 } // namespace k04d

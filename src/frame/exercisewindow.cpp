@@ -1,5 +1,6 @@
 #include "frame/exercisewindow.h"
 
+#include "access/announcer.h"
 #include "forms/buttonkeys.h"
 #include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
@@ -12,6 +13,7 @@
 #include "platform/speech.h"
 #include "platform/topmost.h"
 #include "record/runlog.h"
+#include "shell/boxbehaviour.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <QTimer>
 
 namespace k04d {
 
@@ -51,6 +54,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     buildControls(area, frameDesignBottom(m_layout), m_controls, "ExerciseWindow");
 
     describeFrameControls(m_controls, m_layout);
+    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     buildMenus();
     connectFrame();
     installHelpKey(this);
@@ -128,6 +132,16 @@ void ExerciseWindow::connectFrame()
         charButton()->installEventFilter(this);
     else
         connect(charButton(), &QPushButton::clicked, this, &ExerciseWindow::charButtonPressed);
+}
+
+void ExerciseWindow::setRunInProgress(bool running)
+{
+    describeGoToButtons(m_controls, m_layout, running);
+}
+
+void ExerciseWindow::translateKeys(QLineEdit *box, KeyTable table)
+{
+    translateKeysIn(box, table, [this](const QString &letter) { m_announcer->say(letter); });
 }
 
 void ExerciseWindow::goTo(Exercise target)
@@ -265,6 +279,20 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+// A screen reader reads a window's name and description each time it becomes
+// active again, after every message box too; the instruction, heard on
+// opening, stays in the window as its heading label and is not repeated.
+void ExerciseWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_wasActive = true;
+        else if (m_wasActive)
+            setAccessibleDescription(QString());
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool ExerciseWindow::focusIfPossible(QWidget *control)
 {
     if (!control || !control->isEnabled() || !control->isVisibleTo(control->window())
@@ -279,19 +307,33 @@ void ExerciseWindow::charButtonPressed()
     QLabel *line = hintLine();
     line->setVisible(!line->isVisibleTo(this));
     const bool shown = line->isVisibleTo(this);
+    bool toTarget = false;
     switch (m_layout.charFocus) {
     case CharFocus::AnswerBox:
     case CharFocus::CurrentGap:
     case CharFocus::OnFocusToGap:
-        focusIfPossible(focusTarget());
+        toTarget = true;
         break;
     case CharFocus::AnswerWhenShown:
-        if (shown)
-            focusIfPossible(focusTarget());
+        toTarget = shown;
         break;
     case CharFocus::Stay:
         break;
     }
+    const auto moveOn = [this, toTarget, shown] {
+        if (toTarget)
+            focusIfPossible(focusTarget());
+        // Said after the focus has moved, so that the focus does not cut it short.
+        m_announcer->say(shown ? spokenHintLine()
+                               : QCoreApplication::translate("ExerciseWindow", "The keys for the Hungarian letters are hidden."));
+    };
+    // Qt tells a screen reader of the focus only after the focus event that
+    // pressed the button (5): moving it on from there would leave the reader
+    // on the button while the caret is in the gap.
+    if (m_layout.charFocus == CharFocus::OnFocusToGap)
+        QTimer::singleShot(0, this, moveOn);
+    else
+        moveOn();
 }
 
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
@@ -308,6 +350,11 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             auto *focusedButton = qobject_cast<QAbstractButton *>(watched);
+            // Before Start, Enter in a box does nothing; a screen reader hears why.
+            if (!focusedButton && !nextButton()->isEnabled() && startButton()->isEnabled())
+                m_announcer->say(QCoreApplication::translate("ExerciseWindow", "Press %1 first (%2).")
+                                     .arg(spokenText(startButton()->text()),
+                                          QKeySequence::mnemonic(startButton()->text()).toString(QKeySequence::NativeText)));
             pressByKey(focusedButton ? focusedButton : nextButton());
             return true;
         }

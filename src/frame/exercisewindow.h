@@ -4,17 +4,20 @@
 #include "frame/framelayout.h"
 #include "platform/messagebox.h"
 #include "record/runrecorder.h"
+#include "shell/translatekey.h"
 
 #include <QMainWindow>
 #include <span>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace k04d {
 
 class PractiseMenu;
+class Announcer;
 class ReadAloudMenu;
 
 // What every exercise window shares: its frame of controls and menus, the load
@@ -53,6 +56,11 @@ public:
     ReadAloudMenu *readAloudMenu() const { return m_readAloud; }
     // A message box with the window's title (the current Title).
     void message(const QString &text, MessageIcon icon);
+
+    // What a screen reader hears beyond the controls' names; Ctrl+L says spokenReport().
+    Announcer *announcer() const { return m_announcer; }
+    // The go-to buttons say that they leave a run in progress while one is.
+    void setRunInProgress(bool running);
 
     // Gives the focus to a control only when it can take it.
     static bool focusIfPossible(QWidget *control);
@@ -95,9 +103,15 @@ protected:
     virtual bool plusOnDisplay() const { return false; }
     // Begins a run of the kind Mistakes over `items` (never empty).
     virtual void startPractise(const QList<MissedItem> &items) = 0;
+    // What Ctrl+L says: the answers so far and the count.
+    virtual QString spokenReport() const { return QString(); }
+    // Typed characters go through `table`; a letter the key did not give as
+    // typed is said, as the screen reader echoes only the key.
+    void translateKeys(QLineEdit *box, KeyTable table);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -114,7 +128,9 @@ private:
     ReadAloudMenu *m_readAloud = nullptr;
     RunRecorder m_recorder;
     PractiseMenu *m_practise = nullptr;
+    Announcer *m_announcer = nullptr;
     bool m_onTopChecked = false;
+    bool m_wasActive = false;
 };
 
 } // namespace k04d

@@ -11,6 +11,14 @@ namespace {
 constexpr const char *kHintLineText =
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
 
+// The same keys in words: a screen reader passes over most punctuation, and
+// its English voice says "a" for "á".
+constexpr const char *kSpokenHintLine = QT_TRANSLATE_NOOP(
+    "ExerciseWindow",
+    "Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; "
+    "ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; "
+    "ü, u umlaut: minus; ű, long u umlaut: backslash.");
+
 constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, Bold};
 constexpr FontSpec kGoToFont{"MS Sans Serif", 13.5, Bold};
 constexpr FontSpec kLabelFont{"Arial", 12, Bold};
@@ -31,17 +39,34 @@ ControlSpec button(const char *name, const char *caption, const Place &at, Colou
 
 } // namespace
 
+QString spokenHintLine()
+{
+    return QCoreApplication::translate("ExerciseWindow", kSpokenHintLine);
+}
+
+void describeGoToButtons(const Controls &controls, const FrameLayout &l, bool running)
+{
+    for (int i = 0; i < 8; ++i) {
+        const QString label = QString::fromLatin1(kGoToButtons[i].caption).remove(QLatin1Char('&'));
+        QString description;
+        if (i == static_cast<int>(l.exercise))
+            description = QCoreApplication::translate("ExerciseWindow", "This exercise");
+        else if (running)
+            description = QCoreApplication::translate("ExerciseWindow", "Opens exercise %1 and leaves the run in progress unfinished").arg(label);
+        else
+            description = QCoreApplication::translate("ExerciseWindow", "Opens exercise %1").arg(label);
+        controls.widget(QString::fromLatin1(l.goTo[i]))->setAccessibleDescription(description);
+    }
+}
+
 void describeFrameControls(const Controls &controls, const FrameLayout &l)
 {
     const auto describe = [&controls](const char *name, const QString &description) {
         if (name)
             controls.widget(QString::fromLatin1(name))->setAccessibleDescription(description);
     };
-    for (int i = 0; i < 8; ++i)
-        describe(l.goTo[i], i == static_cast<int>(l.exercise)
-                                ? QCoreApplication::translate("ExerciseWindow", "This exercise")
-                                : QCoreApplication::translate("ExerciseWindow", "Opens exercise %1")
-                                      .arg(QString::fromLatin1(kGoToButtons[i].caption).remove(QLatin1Char('&'))));
+    describeGoToButtons(controls, l, false);
+    controls.widget(QString::fromLatin1(l.hintLine))->setAccessibleName(spokenHintLine());
     describe("Command1", QCoreApplication::translate("ExerciseWindow", "Starts the exercise"));
     describe("Command2", QCoreApplication::translate("ExerciseWindow", "Checks the answer"));
     describe("Command3", QCoreApplication::translate("ExerciseWindow", "Back to the main menu"));

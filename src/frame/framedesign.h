@@ -17,5 +17,9 @@ std::vector<ControlSpec> frameDesignBottom(const FrameLayout &layout);
 
 // What the frame's buttons do, for screen readers; their captions are their names.
 void describeFrameControls(const Controls &controls, const FrameLayout &layout);
+// The go-to buttons' descriptions; while a run is in progress they say that it is left.
+void describeGoToButtons(const Controls &controls, const FrameLayout &layout, bool running);
+// The hint line as it is heard: each letter with the key that gives it, in words.
+QString spokenHintLine();
 
 } // namespace k04d

@@ -57,8 +57,12 @@ public:
 
     void cancel()
     {
+        // Qt's speech-dispatcher engine stops with "cancel all", which
+        // silences every client, a screen reader too: it is sent only while
+        // a text of the program's own is queued or being spoken.
+        const bool ownTextPending = m_current != 0;
         m_current = 0;
-        if (m_engine)
+        if (m_engine && (ownTextPending || m_engine->state() == QTextToSpeech::Speaking))
             m_engine->stop();
     }
 

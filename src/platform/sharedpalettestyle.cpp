@@ -113,4 +113,12 @@ void useSharedPaletteStyle()
     QApplication::setStyle(new SharedPaletteStyle(QApplication::style()->name()));
 }
 
+int SharedPaletteStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                  QStyleHintReturn *returnData) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 } // namespace k04d

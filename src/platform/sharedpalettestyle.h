@@ -21,6 +21,10 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    // As on the platform the program comes from, the arrow keys reach greyed
+    // menu items, so a screen reader can read why they are greyed.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 };
 
 // Makes SharedPaletteStyle the application's style, over the style in use; once.

@@ -1,5 +1,6 @@
 #include "shell/aboutwindow.h"
 
+#include "access/spokentext.h"
 #include "forms/accessibletext.h"
 #include "forms/formbuilder.h"
 #include "platform/imagebox.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace k04d {
@@ -89,6 +91,21 @@ AboutWindow::AboutWindow()
         showMessage(this, longAboutText(QString::fromUtf8(appinfo::contact)),
                     QCoreApplication::translate("AboutWindow", "About Kvatoli!"), MessageIcon::Information);
     });
+}
+
+QString AboutWindow::heardText() const
+{
+    // Heard with the window's title: its labels, and the key of the notepad,
+    // which its label ("click here") does not name.
+    QStringList heard;
+    for (const char *label : {"Label5", "Label1", "Label4"}) {
+        QString text = spokenText(m_controls.label(QString::fromLatin1(label))->text());
+        if (!text.isEmpty() && !QStringLiteral(".!?)").contains(text.back()))
+            text += QLatin1Char('.');
+        heard.append(text);
+    }
+    heard.append(QCoreApplication::translate("AboutWindow", "Alt+M shows more about the program."));
+    return heard.join(QLatin1Char(' '));
 }
 
 void AboutWindow::load()

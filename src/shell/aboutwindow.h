@@ -24,6 +24,10 @@ public:
     // empty when the build names none.
     static QString longAboutText(const QString &contact);
 
+    // The window's texts as a screen reader hears them with its title (the
+    // About box; the splash goes by itself).
+    QString heardText() const;
+
     // Timer2: the emblem shows the next of its three frames.
     void nextEmblemFrame();
 

@@ -12,8 +12,8 @@ namespace {
 class KeyTranslator : public QObject
 {
 public:
-    KeyTranslator(QLineEdit *box, KeyTable table)
-        : QObject(box), m_table(table)
+    KeyTranslator(QLineEdit *box, KeyTable table, std::function<void(const QString &)> translated)
+        : QObject(box), m_table(table), m_translated(std::move(translated))
     {
         box->installEventFilter(this);
     }
@@ -32,12 +32,16 @@ public:
         translateWith(m_table, code);
         if (code == typed)
             return false;
-        box->insert(QString(QChar(code)));
+        const QString letter(QChar{code});
+        box->insert(letter);
+        if (m_translated)
+            m_translated(letter);
         return true;
     }
 
 private:
     KeyTable m_table;
+    std::function<void(const QString &)> m_translated;
 };
 
 class CaretToEnd : public QObject
@@ -67,9 +71,9 @@ public:
 
 } // namespace
 
-void translateKeysIn(QLineEdit *box, KeyTable table)
+void translateKeysIn(QLineEdit *box, KeyTable table, std::function<void(const QString &)> translated)
 {
-    new KeyTranslator(box, table);
+    new KeyTranslator(box, table, std::move(translated));
 }
 
 void caretToEndOnFocus(QLineEdit *box)

@@ -96,15 +96,23 @@ HelpWindow::HelpWindow()
     m_browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Handbook"));
     // A keyboard caret lets a screen reader read the page line by line with the arrow keys.
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // Tab moves through the links; a screen reader hears nothing of that by itself.
+    auto *announcer = new Announcer(this, [] { return QString(); });
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = spokenText(m_browser->documentTitle());
         if (!title.isEmpty())
             m_browser->setAccessibleName(title);
+    });
+    // Emitted once a page is on show, by a link, Back, Forward or Contents,
+    // after Back and Forward have put the caret back on the link last used.
+    connect(m_browser, &QTextBrowser::historyChanged, this, [this, announcer] {
         // Each page is read from its beginning, not from a link.
         m_browser->moveCursor(QTextCursor::Start);
+        // A screen reader says nothing of a new page in the same box.
+        const QString title = spokenText(m_browser->documentTitle());
+        if (!title.isEmpty())
+            announcer->say(QCoreApplication::translate("HelpWindow", "Page: %1").arg(title));
     });
-    // Tab moves through the links; a screen reader hears nothing of that by itself.
-    auto *announcer = new Announcer(this, [] { return QString(); });
     static_cast<HandbookBrowser *>(m_browser)->linkReached = [this, announcer](const QString &link) {
         announcer->say(QCoreApplication::translate("HelpWindow", "%1, link").arg(spokenText(link)));
     };
@@ -114,8 +122,16 @@ HelpWindow::HelpWindow()
     layout->addLayout(row);
     layout->addWidget(m_browser);
 
-    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    // The page is read on from where the learner is, even when the button
+    // that was pressed has just been greyed.
+    connect(back, &QPushButton::clicked, this, [this] {
+        m_browser->backward();
+        m_browser->setFocus();
+    });
+    connect(forward, &QPushButton::clicked, this, [this] {
+        m_browser->forward();
+        m_browser->setFocus();
+    });
     connect(contents, &QPushButton::clicked, this, [this] { showPage(handbookContentsPage()); });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);

@@ -71,6 +71,7 @@ AboutWindow *showAboutBox()
     QPushButton *ok = about->controls().button(QStringLiteral("Command1"));
     ok->setEnabled(true);
     ok->setVisible(true);
+    about->setAccessibleDescription(about->heardText());
     return about;
 }
 

@@ -138,7 +138,8 @@ void setTabOrder(const Controls &controls)
 const GapTextContent &exercise5Content()
 {
     static const GapTextContent content{.exercise = Exercise::E5, .design = kDesign, .gaps = kGaps,
-                                        .wordBoxes = kWordBoxes, .setTabOrder = setTabOrder};
+                                        .wordBoxes = kWordBoxes, .setTabOrder = setTabOrder,
+                                        .questionLines = true};
     return content;
 }
 

@@ -43,6 +43,8 @@ struct GapTextContent {
     std::span<const WordBoxSpec> wordBoxes;
     void (*setTabOrder)(const Controls &controls);
     std::span<const AccessibleText> accessibleTexts = {}; // what the gaps and word boxes do not say
+    // Each line is a question with its answers: a gap is heard after its line's question.
+    bool questionLines = false;
 };
 
 const GapTextContent &exercise4Content();

@@ -10,6 +10,7 @@
 #include "shell/trimspaces.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,16 +37,15 @@ GapTextWindow::GapTextWindow(const GapTextContent &content)
 {
     for (int i = 0; i < static_cast<int>(content.gaps.size()); ++i) {
         QLineEdit *box = controls().edit(QStringLiteral("Text14"), i);
-        translateKeysIn(box, kTranslateKeyTable);
+        translateKeys(box, kTranslateKeyTable);
         m_gaps.append(box);
     }
     for (const WordBoxSpec &word : content.wordBoxes) {
         QLineEdit *box = controls().edit(QString::fromLatin1(word.name));
-        translateKeysIn(box, *word.keys);
+        translateKeys(box, *word.keys);
         caretToEndOnFocus(box);
     }
     nameBoxes();
-    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     content.setTabOrder(controls());
     m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
 
@@ -75,40 +75,55 @@ void GapTextWindow::nameBoxes()
     applyAccessibleTexts(controls(), m_content.accessibleTexts, frame().context);
 }
 
-QString GapTextWindow::spokenContext(int index) const
+QString GapTextWindow::spokenContext(int index, bool closed) const
 {
-    const QString self = m_gaps.at(index)->objectName();
-    QStringList before;
-    QStringList after;
-    bool passed = false;
+    // The whole text as it stands, this gap marked, other gaps as typed (an
+    // empty one by its number); a word and its ending stand together.
+    const QChar self(0xE000);
+    QString text;
+    QString question; // the first piece of the gap's line
+    int lineTop = -1;
+    QString lineStart;
     for (const ControlSpec &line : m_content.design) {
         const QString name = QString::fromLatin1(line.name);
         auto *box = qobject_cast<QLineEdit *>(controls().widget(name));
-        const bool isGap = box && m_gaps.contains(box);
-        if (name == self) {
-            passed = true;
-            after.append(QCoreApplication::translate("GapTextWindow", "blank"));
-            continue;
-        }
-        if (isGap) {
-            if (passed)
-                break;
-            before.clear(); // the context begins after the previous gap
-            continue;
-        }
+        const int gapIndex = box ? static_cast<int>(m_gaps.indexOf(box)) : -1;
         // Pieces and word boxes as they stand now; the word may have been changed.
-        const QString text = box ? box->text() : QString::fromUtf8(line.caption);
-        if (!spokenText(text).isEmpty())
-            (passed ? after : before).append(spokenText(text));
+        const QString shown = spokenText(box ? box->text() : QString::fromUtf8(line.caption));
+        if (line.top != lineTop) {
+            lineTop = line.top;
+            lineStart = shown;
+        }
+        if (gapIndex == index) {
+            question = lineStart;
+            text += self;
+        } else if (gapIndex >= 0) {
+            text += shown.isEmpty()
+                        ? QLatin1Char(' ') + QCoreApplication::translate("GapTextWindow", "gap %1").arg(gapIndex + 1)
+                        : shown;
+        } else if (!shown.isEmpty()) {
+            text += QLatin1Char(' ') + shown;
+        }
     }
-    QString context = (before + after).join(QLatin1Char(' '));
-    // A piece that begins with a stop or a comma belongs to the word before it.
+    // The sentence the gap stands in: from the stop before it to the stop after it.
+    static const QRegularExpression stop(QStringLiteral("[.?!]"));
+    const qsizetype at = text.indexOf(self);
+    const qsizetype start = text.left(at).lastIndexOf(stop) + 1;
+    const qsizetype stopAfter = text.indexOf(stop, at);
+    QString sentence = text.mid(start, stopAfter < 0 ? -1 : stopAfter + 1 - start);
+    const QString typed = m_gaps.at(index)->text().trimmed();
+    sentence.replace(self, closed && !typed.isEmpty()
+                               ? typed
+                               : QLatin1Char(' ') + QCoreApplication::translate("GapTextWindow", "blank"));
+    // The short answer after the slash begins after it.
+    static const QRegularExpression leadingSlash(QStringLiteral("^[\\s/]+"));
+    sentence.remove(leadingSlash);
     static const QRegularExpression spaceBeforeStop(QStringLiteral(" ([.,?!])"));
-    context.replace(spaceBeforeStop, QStringLiteral("\\1"));
-    // ...and a context that begins with one starts after it.
-    static const QRegularExpression leadingStop(QStringLiteral("^[.,?!]\\s*"));
-    context.remove(leadingStop);
-    return context;
+    sentence.replace(spaceBeforeStop, QStringLiteral("\\1"));
+    sentence = sentence.simplified();
+    if (m_content.questionLines && !question.isEmpty() && !sentence.startsWith(question))
+        sentence = question + QLatin1Char(' ') + sentence;
+    return sentence;
 }
 
 QString GapTextWindow::spokenReport() const
@@ -136,6 +151,12 @@ QWidget *GapTextWindow::focusTarget() const
 
 bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        const bool byKey = static_cast<QFocusEvent *>(event)->reason() == Qt::ShortcutFocusReason;
+        if (box && m_gaps.contains(box))
+            m_leftForKey = byKey ? box : nullptr;
+    }
     if (event->type() == QEvent::FocusIn) {
         auto *box = qobject_cast<QLineEdit *>(watched);
         if (box && m_gaps.contains(box)) {
@@ -144,7 +165,7 @@ bool GapTextWindow::eventFilter(QObject *watched, QEvent *event)
             if (ok && index >= 0 && index < gapCount()) {
                 gapFocused(index);
                 // Read with the gap as the focus arrives, so it is heard once.
-                m_announcer->describeOnce(box, m_closedNote, spokenContext(index));
+                announcer()->describeOnce(box, m_closedNote, spokenContext(index));
                 m_closedNote.clear();
             }
         }
@@ -191,6 +212,7 @@ void GapTextWindow::start()
     }
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
+    setRunInProgress(true);
     m_closedNote.clear();
     focusFirstOpenGap(QString());
 }
@@ -200,14 +222,17 @@ void GapTextWindow::focusFirstOpenGap(const QString &news)
     // Start again during the first run may find gap 0 closed: take the first open one.
     for (int i = 0; i < gapCount(); ++i) {
         if (isOpen(i)) {
-            // A gap that has the focus already is not read again by its focus:
-            // then only this tells the reader.
-            const bool hadFocus = m_gaps[i]->hasFocus();
+            // A gap that has the focus already is not read again by its focus,
+            // nor one that Alt+S left for Start an instant ago (the reader
+            // never saw the focus leave): then only this tells the reader.
+            const bool hadFocus = m_gaps[i]->hasFocus() || m_leftForKey == m_gaps[i];
+            m_leftForKey = nullptr;
             m_closedNote = news; // heard with the gap as the focus arrives
             focusGap(i);
             if (hadFocus) {
                 m_closedNote.clear();
-                m_announcer->announce(m_gaps[i], spokenContext(i), news);
+                const QString named = m_gaps[i]->accessibleName() + QLatin1Char(':');
+                announcer()->announce(m_gaps[i], spokenContext(i), news.isEmpty() ? named : news + QLatin1Char(' ') + named);
             }
             break;
         }
@@ -276,6 +301,7 @@ void GapTextWindow::startPractise(const QList<MissedItem> &items)
     m_doneCount = gapCount() - static_cast<int>(missed.size());
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
+    setRunInProgress(true);
     m_closedNote.clear();
     focusFirstOpenGap(practiseOpening(static_cast<int>(missed.size())));
 }
@@ -331,7 +357,7 @@ void GapTextWindow::AcceptAnswer()
     // Disabling the focused gap makes Qt move the focus on by Tab order, which
     // may enter another gap; the search below starts from the closed one.
     m_closedNote = QCoreApplication::translate("GapTextWindow", "Right, gap %1 closed.").arg(closing + 1);
-    m_gaps[closing]->setAccessibleDescription(QCoreApplication::translate("GapTextWindow", "Closed: %1").arg(spokenContext(closing)));
+    m_gaps[closing]->setAccessibleDescription(QCoreApplication::translate("GapTextWindow", "Closed: %1").arg(spokenContext(closing, true)));
     m_gaps[closing]->setEnabled(false);
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
     m_currentGap = closing;
@@ -340,6 +366,7 @@ void GapTextWindow::AcceptAnswer()
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
         const QString told = finishRun();
+        setRunInProgress(false);
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
         // Start takes the focus before Next is disabled, so that losing Next's
@@ -349,7 +376,7 @@ void GapTextWindow::AcceptAnswer()
         m_doneCount = 0;
         nextButton()->setEnabled(false);
         solutionButton()->setEnabled(false);
-        m_announcer->say(told);
+        announcer()->say(told);
         return;
     }
     FocusNextGap();

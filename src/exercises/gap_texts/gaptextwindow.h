@@ -8,8 +8,6 @@ class QLineEdit;
 
 namespace k04d {
 
-class Announcer;
-
 // A text with gaps that the learner fills in any order. Next, Solution, the
 // Char button and How-to all work on the gap that had the focus last; a right
 // answer closes that gap and moves on to the next open one. Both gap texts
@@ -57,10 +55,10 @@ private:
     // What the learner gave the gap: its text, after the word box where one joins it.
     QString typedFor(int index) const;
     void gapFocused(int index);
-    // What a screen reader hears with a gap: the text from the gap before it
-    // to the gap after it, the gap itself as "blank".
-    QString spokenContext(int index) const;
-    QString spokenReport() const;
+    // What a screen reader hears with a gap: the sentence it stands in, from
+    // its start, the gap itself as "blank" (or its text once it is closed).
+    QString spokenContext(int index, bool closed = false) const;
+    QString spokenReport() const override;
 
     const GapTextContent &m_content;
     QList<QLineEdit *> m_gaps;
@@ -68,7 +66,7 @@ private:
     QString m_expectedEnding;
     int m_doneCount = 0;
     QString m_closedNote; // heard with the next gap after one is closed
-    Announcer *m_announcer;
+    QLineEdit *m_leftForKey = nullptr; // the gap an access key just took the focus from
 };
 
 } // namespace k04d

@@ -77,8 +77,7 @@ PictureWindow::PictureWindow()
         QCoreApplication::translate("Exercise3", "The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
     markHungarian(box);
-    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
-    translateKeysIn(box, kTranslateKeyTable);
+    translateKeys(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
 
@@ -140,6 +139,7 @@ void PictureWindow::startPractise(const QList<MissedItem> &items)
     startButton()->setEnabled(false);
     nextButton()->setEnabled(true);
     solutionButton()->setEnabled(true);
+    setRunInProgress(true);
     drawPractiseItem();
 }
 
@@ -158,14 +158,16 @@ void PictureWindow::endPractise()
     focusIfPossible(startButton());
     m_practiseItem = -1;
     const QString told = finishRun();
+    setRunInProgress(false);
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
     clearItem();
     solutionButton()->setEnabled(false);
-    m_announcer->say(told);
+    announcer()->say(told);
 }
 
 void PictureWindow::startClicked()
 {
+    setRunInProgress(true);
     if (!inRandomRun()) {
         m_rightAnswers = 0;
         recorder().begin(RunKind::Whole, false);
@@ -253,6 +255,7 @@ void PictureWindow::AcceptAnswer()
         ShowItem();
         answerBox()->clear();
     } else {
+        setRunInProgress(false);
         nextButton()->setEnabled(false);
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
@@ -278,6 +281,7 @@ void PictureWindow::DrawItem()
         return;
     }
     finishRun();
+    setRunInProgress(false);
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Critical);
     nextButton()->setEnabled(false);
     startButton()->setEnabled(true);
@@ -308,7 +312,7 @@ void PictureWindow::showScene(int scene, const QString &person)
     // The learner writes in the answer box: the person and the scene are heard there.
     const QString item = QCoreApplication::translate("Exercise3", "Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
     QString news = m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : m_openingNews;
-    m_announcer->announce(answerBox(), item, news);
+    announcer()->announce(answerBox(), item, news);
     m_justAnswered = false;
     m_openingNews.clear();
 }

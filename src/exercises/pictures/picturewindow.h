@@ -60,12 +60,12 @@ private:
     void endPractise();
     void recordShown(int item);
     QString spokenReport() const;
+    QString spokenReport() const override;
 
     QLineEdit *answerBox() const;
     ImageBox *image1() const;
     QLabel *label1() const;
 
-    Announcer *m_announcer;
     int m_rightAnswers = 0;      // in this run, for the screen reader's report
     bool m_justAnswered = false; // the next scene is heard after "Right"
     QString m_openingNews;       // heard with the first scene of a practise run
