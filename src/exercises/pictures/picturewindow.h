@@ -59,7 +59,6 @@ private:
     void drawPractiseItem();
     void endPractise();
     void recordShown(int item);
-    QString spokenReport() const;
     QString spokenReport() const override;
 
     QLineEdit *answerBox() const;
