@@ -12,6 +12,7 @@
 #include "platform/topmost.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
+#include "shell/resultswindow.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,8 @@ void ExerciseWindow::buildMenus()
     m_onTop->setObjectName(QStringLiteral("mnuOntop"));
     m_onTop->setCheckable(true);
     m_readAloud = new ReadAloudMenu(options, this);
+    options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
+        ->setObjectName(QStringLiteral("mnuResults"));
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
