@@ -229,9 +229,11 @@ private slots:
         QApplication::clipboard()->clear();
         click(copy);
         const QString expected = QStringLiteral(
-            "Time\tExercise\tVariant\tKind\tItems\tRight at the first try\tWrong tries\tSolutions shown\tTime taken\n"
-            "2026-12-14 09:30\t3\tnormal\twhole run\t17\t16\t1\t0\t10:11\n"
-            "2026-12-14 09:12\t2a\tnormal\tmistakes\t2\t1\t1\t0\t0:31\n");
+            "Time\tExercise\tVariant\tKind\tItems\tRight at the first try\tWrong tries\tSolutions shown\tTime taken\t"
+            "Missed items\n"
+            "2026-12-14 09:30\t3\tnormal\twhole run\t17\t16\t1\t0\t10:11\t"
+            "Mari (ő): right Mari az iskolába megy.; typed Mari az iskolában megy.\n"
+            "2026-12-14 09:12\t2a\tnormal\tmistakes\t2\t1\t1\t0\t0:31\tkép: right képet; typed képot\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QCOMPARE(textOf(results, "status"), QStringLiteral("Runs copied: 2."));
         // Ctrl+C in the list does the same.

@@ -99,11 +99,16 @@ QString runsAsTabText(const QList<RunRecord> &runs)
     QStringList cells;
     for (int column = 0; column < kRunColumnCount; ++column)
         cells.append(tabCell(runColumnTitle(static_cast<RunColumn>(column))));
+    cells.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Missed items")));
     lines.append(cells.join(u'\t'));
     for (const RunRecord &run : runs) {
         cells.clear();
         for (int column = 0; column < kRunColumnCount; ++column)
             cells.append(tabCell(runCell(run, static_cast<RunColumn>(column))));
+        QStringList missed = missedItemLines(run);
+        for (QString &line : missed)
+            line = tabCell(line);
+        cells.append(missed.join(QStringLiteral(" / ")));
         lines.append(cells.join(u'\t'));
     }
     return lines.join(u'\n') + u'\n';

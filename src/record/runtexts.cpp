@@ -50,7 +50,7 @@ QString typedAnswers(const MissedItem &item)
     return item.wrongAnswers.join(QStringLiteral("; "));
 }
 
-QString missedItemsText(const RunRecord &run)
+QStringList missedItemLines(const RunRecord &run)
 {
     QStringList lines;
     for (const MissedItem &item : run.missed) {
@@ -61,7 +61,12 @@ QString missedItemsText(const RunRecord &run)
             line += QStringLiteral("; ") + translated(QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown"));
         lines.append(line);
     }
-    return lines.join(u'\n');
+    return lines;
+}
+
+QString missedItemsText(const RunRecord &run)
+{
+    return missedItemLines(run).join(u'\n');
 }
 
 QString runColumnTitle(RunColumn column)

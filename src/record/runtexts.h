@@ -18,7 +18,8 @@ QString shownDuration(qint64 seconds);           // "2:05", "1:02:05"
 QString typedAnswers(const MissedItem &item);
 // One line per missed item: the question, the right answer, what was typed
 // and whether Solution showed it.
-QString missedItemsText(const RunRecord &run);
+QStringList missedItemLines(const RunRecord &run);
+QString missedItemsText(const RunRecord &run); // the lines, LF between them
 
 // The columns of a run as the Results window lists them.
 enum class RunColumn { Time, Exercise, Variant, Kind, Items, RightFirstTime, WrongTries, Solutions, Duration };
