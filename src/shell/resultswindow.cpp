@@ -92,6 +92,8 @@ QString scoreOf(const RunRecord &run)
         .arg(run.items);
 }
 
+constexpr int kRowsMeasured = 40;
+
 bool hasPlus(Exercise exercise)
 {
     return exercise <= Exercise::E2c;
@@ -195,7 +197,9 @@ ResultsWindow::ResultsWindow()
     installHelpKey(this);
     updateNotice();
     updateSummary();
-    // The columns fit their titles and the first rows; the rest are alike.
+    // The columns fit their titles and the newest rows; older rows are alike,
+    // and measuring thousands of them would keep the window from opening.
+    m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_runs->resizeColumnsToContents();
     m_missed->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     selectNewestIfNone();
