@@ -715,8 +715,8 @@ private slots:
         }
     }
 
-    // The handbook names Read aloud and Say again, their menu and their keys as
-    // the program in the same language shows them.
+    // The handbook names Read aloud, Say again and Results, their menu and their
+    // keys as the program in the same language shows them.
     void handbookNamesTheReadAloudItems_data()
     {
         QTest::addColumn<QString>("language");
@@ -738,6 +738,10 @@ private slots:
             {"keyboard.html", "mnuReadAloud", false, true, false},
             {"keyboard.html", "mnuSayAgain", false, false, true},
             {"index.html", "mnuSayAgain", false, false, true},
+            {"results.html", "mnuResults", true, true, false},
+            {"buttons.html", "mnuResults", true, false, false},
+            {"keyboard.html", "mnuResults", true, true, false},
+            {"menu.html", "mnuResults", true, true, false},
         };
         for (const QString &language : availableLanguages())
             for (const Mention &mention : mentions)
