@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -205,7 +206,11 @@ ResultsWindow::ResultsWindow()
     selectNewestIfNone();
     showMissedOfSelection();
     updateButtons();
-    resize(780, 560);
+    // Wide enough for every column of the list, which is longest in German.
+    const QMargins margins = layout->contentsMargins();
+    const int listWidth = m_runs->horizontalHeader()->length() + 2 * m_runs->frameWidth()
+                          + m_runs->verticalScrollBar()->sizeHint().width();
+    resize(qMax(640, listWidth + margins.left() + margins.right()), 560);
 }
 
 bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
