@@ -332,7 +332,8 @@ private slots:
         QStringList texts;
         for (QAction *action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{QStringLiteral("On&Top"), QStringLiteral("&Read aloud"), QStringLiteral("&Say again")}));
+        QCOMPARE(texts, (QStringList{QStringLiteral("On&Top"), QStringLiteral("&Read aloud"), QStringLiteral("&Say again"),
+                                     QStringLiteral("Res&ults")}));
         QCOMPARE(sayAgainItem(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QVERIFY(readAloudItem(w)->isCheckable());
         QVERIFY(!sayAgainItem(w)->isEnabled()); // until Read aloud is on
