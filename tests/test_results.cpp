@@ -387,8 +387,12 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2b"));
         QAccessibleTableCellInterface *place = cell->tableCellInterface();
         QVERIFY(place);
-        QCOMPARE(place->columnHeaderCells().size(), 1);
-        QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Exercise"));
+        const QList<QAccessibleInterface *> headers = place->columnHeaderCells();
+        // Made afresh for the asker; the accessibility cache takes them over, as a bridge does.
+        for (QAccessibleInterface *header : headers)
+            QAccessible::registerAccessibleInterface(header);
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Exercise"));
         QAccessibleInterface *missed = QAccessible::queryAccessibleInterface(missedOf(results));
         QCOMPARE(missed->role(), QAccessible::Table);
         QCOMPARE(missed->tableInterface()->columnDescription(2), QStringLiteral("What you typed"));
