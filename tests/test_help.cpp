@@ -101,6 +101,7 @@ private slots:
             {"k04d2c", "ex2c.html", "Exercise 2c"},       {"k04d3", "ex3.html", "Exercise 3"},
             {"k04d4", "ex4.html", "Exercise 4"},          {"k04d5", "ex5.html", "Exercise 5"},
             {"help", "index.html", "Kvatoli 04: handbook"},
+            {"results", "results.html", "Results and practising mistakes"},
         };
         QStringList covered;
         for (const Row &row : rows) {
@@ -248,7 +249,7 @@ private slots:
     void everyPageLoadsAndEveryLinkLeads()
     {
         const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
-        QCOMPARE(pages.size(), 15);
+        QCOMPARE(pages.size(), 16);
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         for (const QString &page : pages) {
             const QString html = handbookPage(page);

@@ -12,6 +12,7 @@
 #include "platform/panel3d.h"
 #include "platform/qtspeech.h"
 #include "platform/speech.h"
+#include "record/runlog.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/handbook.h"
@@ -20,8 +21,12 @@
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
+#include "support/sampleruns.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
@@ -206,6 +211,15 @@ QStringList textsOf(QWidget *window)
         else if (auto *panel = qobject_cast<Panel3D *>(control))
             texts << panel->caption();
     }
+    // Tables: their column titles and the cells of the first rows.
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        for (int column = 0; model && column < model->columnCount(); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < qMin(model->rowCount(), 20); ++row)
+                texts << model->index(row, column).data().toString();
+        }
+    }
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         for (QAction *menu : main->menuBar()->actions()) {
             texts << menu->text();
@@ -251,6 +265,18 @@ void provokeMessages(QWidget *window)
     }
     if (auto *notepad = window->findChild<ImageBox *>(QStringLiteral("Image2")); notepad && window->objectName() == QLatin1String("sobre"))
         click(notepad);
+    if (window->objectName() == QLatin1String("results")) {
+        // Runs of every kind and variant, with missed items; the question of
+        // Forget all (answered No) and what Copy says.
+        addSampleRuns();
+        auto *runs = control<QAbstractItemView>(window, QStringLiteral("runs"));
+        runs->selectionModel()->select(runs->model()->index(3, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        click(button(window, QStringLiteral("forget")));
+        click(button(window, QStringLiteral("copy")));
+        QCoreApplication::processEvents(); // the summary follows the runs from the event loop
+        QApplication::clipboard()->clear();
+    }
     if (!window->objectName().startsWith(QLatin1String("k04d")))
         return;
     click(button(window, QStringLiteral("Command1"))); // Start
@@ -353,6 +379,7 @@ private slots:
     void cleanup()
     {
         resetProgram();
+        RunLog::instance().clear();
         useLanguage(QLocale(QLocale::English));
     }
 
@@ -688,8 +715,8 @@ private slots:
         }
     }
 
-    // The handbook names Read aloud and Say again, their menu and their keys as
-    // the program in the same language shows them.
+    // The handbook names Read aloud, Say again and Results, their menu and their
+    // keys as the program in the same language shows them.
     void handbookNamesTheReadAloudItems_data()
     {
         QTest::addColumn<QString>("language");
@@ -711,6 +738,10 @@ private slots:
             {"keyboard.html", "mnuReadAloud", false, true, false},
             {"keyboard.html", "mnuSayAgain", false, false, true},
             {"index.html", "mnuSayAgain", false, false, true},
+            {"results.html", "mnuResults", true, true, false},
+            {"buttons.html", "mnuResults", true, false, false},
+            {"keyboard.html", "mnuResults", true, true, false},
+            {"menu.html", "mnuResults", true, true, false},
         };
         for (const QString &language : availableLanguages())
             for (const Mention &mention : mentions)

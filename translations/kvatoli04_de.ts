@@ -487,6 +487,10 @@ Kvatoli-Team</translation>
         <translation>Noch einmal &amp;sagen</translation>
     </message>
     <message>
+        <source>Res&amp;ults</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
         <source>Switches to the extended variant over the whole word list; then press Start</source>
         <translation>Wechselt zur erweiterten Fassung mit der ganzen Wortliste; drücken Sie dann Start</translation>
     </message>
@@ -822,6 +826,14 @@ Kvatoli-Team</translation>
         <source>Select the exercise you want to work with by clicking on its number. (All of them correspond to those in the part D of  &quot;Lomberi!&quot;.)</source>
         <translation>Wählen Sie eine Übung, indem Sie auf ihre Nummer klicken. (Alle Übungen entsprechen denen in Teil D von „Lomberi!“.)</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -844,6 +856,201 @@ Kvatoli-Team</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>Die richtige Lösung ist: </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Seconds taken</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Missed items</source>
+        <translation>Verfehlte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>mistakes</source>
+        <translation>Fehler üben</translation>
+    </message>
+    <message>
+        <source>whole run</source>
+        <translation>ganzer Durchgang</translation>
+    </message>
+    <message>
+        <source>%1: right %2</source>
+        <translation>%1: richtig %2</translation>
+    </message>
+    <message>
+        <source>typed %1</source>
+        <translation>getippt %1</translation>
+    </message>
+    <message>
+        <source>Solution shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Auf Anhieb richtig</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Falsche Versuche</translation>
+    </message>
+    <message>
+        <source>Solutions shown</source>
+        <translation>Angezeigte Lösungen</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>last whole run %1 of %2 right at the first try</source>
+        <translation>letzter ganzer Durchgang %1 von %2 auf Anhieb richtig</translation>
+    </message>
+    <message>
+        <source>Save &amp;only the selected runs</source>
+        <translation>&amp;Nur die gewählten Durchgänge speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all results</source>
+        <translation>Alle Ergebnisse &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>Kvatoli 04: results</source>
+        <translation>Kvatoli 04: Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Puts the selected runs on the clipboard, tab-separated, for a spreadsheet</source>
+        <translation>Legt die gewählten Durchgänge mit Tabulatoren getrennt in die Zwischenablage, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Writes the runs into a CSV file for a spreadsheet</source>
+        <translation>Schreibt die Durchgänge in eine CSV-Datei für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Empties the list of runs and the mistakes waiting in every exercise</source>
+        <translation>Leert die Liste der Durchgänge und die wartenden Fehler aller Übungen</translation>
+    </message>
+    <message>
+        <source>&amp;Runs, the newest first:</source>
+        <translation>&amp;Durchgänge, der neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>&amp;Missed items of the selected run:</source>
+        <translation>&amp;Fehler des gewählten Durchgangs:</translation>
+    </message>
+    <message>
+        <source>%1: last done %2</source>
+        <translation>%1: zuletzt %2</translation>
+    </message>
+    <message>
+        <source>no whole run kept</source>
+        <translation>kein ganzer Durchgang aufbewahrt</translation>
+    </message>
+    <message>
+        <source>mistakes waiting %1, in Plus %2</source>
+        <translation>wartende Fehler %1, in Plus %2</translation>
+    </message>
+    <message>
+        <source>mistakes waiting %1</source>
+        <translation>wartende Fehler %1</translation>
+    </message>
+    <message>
+        <source>No finished runs yet.</source>
+        <translation>Noch kein beendeter Durchgang.</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Die Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved in %1: %2</source>
+        <translation>Die Ergebnisse konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Runs saved: %1, in %2.</source>
+        <translation>Gespeicherte Durchgänge: %1, in %2.</translation>
+    </message>
+    <message>
+        <source>Runs copied: %1.</source>
+        <translation>Kopierte Durchgänge: %1.</translation>
+    </message>
+    <message>
+        <source>Forget all results? Every run in the list and the mistakes waiting in every exercise will be gone for good.</source>
+        <translation>Alle Ergebnisse vergessen? Jeder Durchgang der Liste und die wartenden Fehler aller Übungen sind dann für immer weg.</translation>
+    </message>
+    <message>
+        <source>All results forgotten.</source>
+        <translation>Alle Ergebnisse vergessen.</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>gezeigt</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>What you typed</source>
+        <translation>Was Sie getippt haben</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
     </message>
 </context>
 <context>

@@ -530,6 +530,10 @@ a Kvatoli-csapat</translation>
         <source>Opens exercise %1 and leaves the run in progress unfinished</source>
         <translation>Megnyitja ezt a feladatot: %1, és félbehagyja a megkezdett kört</translation>
     </message>
+    <message>
+        <source>Res&amp;ults</source>
+        <translation>&amp;Eredmények</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -822,6 +826,14 @@ a Kvatoli-csapat</translation>
         <source>Select the exercise you want to work with by clicking on its number. (All of them correspond to those in the part D of  &quot;Lomberi!&quot;.)</source>
         <translation>Kattints annak a feladatnak a sorszámára, amelyikkel dolgozni szeretnél. (Mindegyik a „Lomberi!” D részének egy feladata.)</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciók</translation>
+    </message>
+    <message>
+        <source>Res&amp;ults</source>
+        <translation>&amp;Eredmények</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -844,6 +856,201 @@ a Kvatoli-csapat</translation>
     <message>
         <source>The correct solution is: </source>
         <translation>A helyes megoldás: </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Started</source>
+        <translation>Kezdés</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Befejezés</translation>
+    </message>
+    <message>
+        <source>Seconds taken</source>
+        <translation>Másodpercek</translation>
+    </message>
+    <message>
+        <source>Missed items</source>
+        <translation>Elhibázott tételek</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plusz</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normál</translation>
+    </message>
+    <message>
+        <source>mistakes</source>
+        <translation>hibák gyakorlása</translation>
+    </message>
+    <message>
+        <source>whole run</source>
+        <translation>teljes kör</translation>
+    </message>
+    <message>
+        <source>%1: right %2</source>
+        <translation>%1: helyesen %2</translation>
+    </message>
+    <message>
+        <source>typed %1</source>
+        <translation>beírva %1</translation>
+    </message>
+    <message>
+        <source>Solution shown</source>
+        <translation>Megoldás megmutatva</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Feladat</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Változat</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Fajta</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Tételek</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Elsőre helyes</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Hibás próbálkozások</translation>
+    </message>
+    <message>
+        <source>Solutions shown</source>
+        <translation>Megmutatott megoldások</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Időtartam</translation>
+    </message>
+    <message>
+        <source>last whole run %1 of %2 right at the first try</source>
+        <translation>utolsó teljes kör: %2 tételből %1 elsőre helyes</translation>
+    </message>
+    <message>
+        <source>Save &amp;only the selected runs</source>
+        <translation>&amp;Csak a kiválasztott körök mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Mentés má&amp;sként...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Más&amp;olás</translation>
+    </message>
+    <message>
+        <source>&amp;Forget all results</source>
+        <translation>Minden eredmény &amp;törlése</translation>
+    </message>
+    <message>
+        <source>Kvatoli 04: results</source>
+        <translation>Kvatoli 04: eredmények</translation>
+    </message>
+    <message>
+        <source>Puts the selected runs on the clipboard, tab-separated, for a spreadsheet</source>
+        <translation>A kiválasztott köröket tabulátorral elválasztva a vágólapra teszi, táblázatkezelőhöz</translation>
+    </message>
+    <message>
+        <source>Writes the runs into a CSV file for a spreadsheet</source>
+        <translation>A köröket CSV-fájlba írja táblázatkezelőhöz</translation>
+    </message>
+    <message>
+        <source>Empties the list of runs and the mistakes waiting in every exercise</source>
+        <translation>Kiüríti a körök listáját és minden feladat várakozó hibáit</translation>
+    </message>
+    <message>
+        <source>&amp;Runs, the newest first:</source>
+        <translation>&amp;Körök, a legújabb elöl:</translation>
+    </message>
+    <message>
+        <source>&amp;Missed items of the selected run:</source>
+        <translation>A kiválasztott kör &amp;hibái:</translation>
+    </message>
+    <message>
+        <source>%1: last done %2</source>
+        <translation>%1: utoljára %2</translation>
+    </message>
+    <message>
+        <source>no whole run kept</source>
+        <translation>nincs megőrzött teljes kör</translation>
+    </message>
+    <message>
+        <source>mistakes waiting %1, in Plus %2</source>
+        <translation>várakozó hibák: %1, a Pluszban %2</translation>
+    </message>
+    <message>
+        <source>mistakes waiting %1</source>
+        <translation>várakozó hibák: %1</translation>
+    </message>
+    <message>
+        <source>No finished runs yet.</source>
+        <translation>Még nincs befejezett kör.</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Az eredmények mentése</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved in %1: %2</source>
+        <translation>Az eredményeket nem sikerült ide menteni: %1: %2</translation>
+    </message>
+    <message>
+        <source>Runs saved: %1, in %2.</source>
+        <translation>Mentett körök: %1, ide: %2.</translation>
+    </message>
+    <message>
+        <source>Runs copied: %1.</source>
+        <translation>Másolt körök: %1.</translation>
+    </message>
+    <message>
+        <source>Forget all results? Every run in the list and the mistakes waiting in every exercise will be gone for good.</source>
+        <translation>Minden eredményt törölsz? A lista minden köre és minden feladat várakozó hibái végleg elvesznek.</translation>
+    </message>
+    <message>
+        <source>All results forgotten.</source>
+        <translation>Minden eredmény törölve.</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>megmutatva</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Helyes válasz</translation>
+    </message>
+    <message>
+        <source>What you typed</source>
+        <translation>Amit beírtál</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Megoldás</translation>
     </message>
 </context>
 <context>

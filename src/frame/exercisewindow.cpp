@@ -16,6 +16,7 @@
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
+#include "shell/resultswindow.h"
 #include "shell/windows.h"
 
 #include <QAction>
@@ -105,6 +106,8 @@ void ExerciseWindow::buildMenus()
     m_readAloud = new ReadAloudMenu(options, this);
     m_practise = new PractiseMenu(options, this);
     m_recorder.setChanged([this] { updatePractiseItem(); });
+    options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
+        ->setObjectName(QStringLiteral("mnuResults"));
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -21,6 +21,11 @@ BeepRecorder &beepRecorder()
     static BeepRecorder recorder;
     return recorder;
 }
+QuestionRecorder &questionRecorder()
+{
+    static QuestionRecorder recorder;
+    return recorder;
+}
 QMessageBox::Icon toQt(MessageIcon icon)
 {
     switch (icon) {
@@ -60,6 +65,22 @@ void showMessage(QWidget *parent, const QString &text, const QString &title, Mes
     box.exec();
 }
 
+bool askYesNo(QWidget *parent, const QString &text, const QString &title)
+{
+    const OpenMessageGuard guard(parent);
+    if (questionRecorder())
+        return questionRecorder()({text, title, MessageIcon::Exclamation, true});
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("questionBox"));
+    box.setAccessibleName(title.simplified());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void beep()
 {
     if (beepRecorder()) {
@@ -77,6 +98,11 @@ void setMessageRecorder(MessageRecorder recorder)
 void setBeepRecorder(BeepRecorder recorder)
 {
     beepRecorder() = std::move(recorder);
+}
+
+void setQuestionRecorder(QuestionRecorder recorder)
+{
+    questionRecorder() = std::move(recorder);
 }
 
 } // namespace k04d

@@ -12,6 +12,7 @@ struct MessageRecord {
     QString text;
     QString title;
     MessageIcon icon;
+    bool question = false; // asked with Yes and No
 };
 
 // Every message box and beep of the program goes through these two functions.
@@ -19,10 +20,17 @@ struct MessageRecord {
 void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon);
 void beep();
 
+// A question with Yes and No, No the default (Enter and Esc keep things as
+// they are); true when the learner chose Yes.
+bool askYesNo(QWidget *parent, const QString &text, const QString &title);
+
 // Tests may record messages and beeps instead of showing and sounding them.
 using MessageRecorder = std::function<void(const MessageRecord &)>;
 using BeepRecorder = std::function<void()>;
 void setMessageRecorder(MessageRecorder recorder);
 void setBeepRecorder(BeepRecorder recorder);
+// A recorded question gets the answer the recorder returns.
+using QuestionRecorder = std::function<bool(const MessageRecord &)>;
+void setQuestionRecorder(QuestionRecorder recorder);
 
 } // namespace k04d

@@ -11,6 +11,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
+#include "shell/resultswindow.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,10 @@ MainMenu::MainMenu()
     }
     connect(m_controls.button(QStringLiteral("Command1")), &QPushButton::clicked, this, &endProgram);
 
+    QMenu *options = menuBar()->addMenu(QCoreApplication::translate("MainMenu", "&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    options->addAction(QCoreApplication::translate("MainMenu", "Res&ults"), this, [this] { showResultsWindow(this); })
+        ->setObjectName(QStringLiteral("mnuResults"));
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *aboutItem = help->addAction(QCoreApplication::translate("MainMenu", "&About..."), this, &MainMenu::about);

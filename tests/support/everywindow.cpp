@@ -4,9 +4,11 @@
 #include "shell/common.h"
 #include "shell/exercise.h"
 #include "shell/helpwindow.h"
+#include "shell/resultswindow.h"
 #include "shell/windows.h"
 #include "support/program.h"
 
+#include <QAction>
 #include <QTest>
 
 namespace k04d::test {
@@ -23,6 +25,7 @@ QStringList everyWindow()
     for (const char *name : kExerciseWindows)
         rows.append(QString::fromLatin1(name));
     rows.append(QStringLiteral("help"));
+    rows.append(QStringLiteral("results"));
     return rows;
 }
 
@@ -42,6 +45,10 @@ QWidget *openWindow(const QString &row)
         window = background();
     } else if (row == QLatin1String("help")) {
         window = showHelpWindow(QStringLiteral("index.html"));
+    } else if (row == QLatin1String("results")) {
+        // Options, Results in the main menu.
+        openMainMenu()->findChild<QAction *>(QStringLiteral("mnuResults"))->trigger();
+        window = resultsWindow();
     } else {
         for (int i = 0; i < 8; ++i)
             if (row == QLatin1String(kExerciseWindows[i]))

@@ -18,12 +18,17 @@ MessageLog::MessageLog()
 {
     setMessageRecorder([this](const MessageRecord &record) { messages.append(record); });
     setBeepRecorder([this] { ++beeps; });
+    setQuestionRecorder([this](const MessageRecord &record) {
+        messages.append(record);
+        return answerYes;
+    });
 }
 
 MessageLog::~MessageLog()
 {
     setMessageRecorder(nullptr);
     setBeepRecorder(nullptr);
+    setQuestionRecorder(nullptr);
 }
 
 void MessageLog::clear()

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace k04d::test {
 
-// Records every message box and beep instead of showing them.
+// Records every message box, question and beep instead of showing them.
 class MessageLog
 {
 public:
@@ -20,6 +20,8 @@ public:
 
     QList<MessageRecord> messages;
     int beeps = 0;
+    // What a question box is answered (Yes when true); recorded with the messages.
+    bool answerYes = false;
 
     // Forgets what was recorded so far.
     void clear();

@@ -1,0 +1,117 @@
+#include "record/csvexport.h"
+
+#include "record/runtexts.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace k04d {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ResultsWindow", text);
+}
+
+QString isoTime(const QDateTime &time)
+{
+    // Local time with its offset: what the learner saw, and still exact.
+    return time.isValid() ? time.toLocalTime().toOffsetFromUtc(time.toLocalTime().offsetFromUtc()).toString(Qt::ISODate)
+                          : QString();
+}
+
+QString tabCell(QString cell)
+{
+    for (QChar &c : cell)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return cell;
+}
+
+} // namespace
+
+QByteArray csvRecord(const QStringList &fields)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        QByteArray field = fields[i].toUtf8();
+        if (field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n'))
+            field = '"' + field.replace('"', "\"\"") + '"';
+        line += field;
+    }
+    return line + "\r\n";
+}
+
+QStringList csvHeader()
+{
+    return {translated(QT_TRANSLATE_NOOP("ResultsWindow", "Started")),
+            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Finished")),
+            runColumnTitle(RunColumn::Exercise),
+            runColumnTitle(RunColumn::Variant),
+            runColumnTitle(RunColumn::Kind),
+            runColumnTitle(RunColumn::Items),
+            runColumnTitle(RunColumn::RightFirstTime),
+            runColumnTitle(RunColumn::WrongTries),
+            runColumnTitle(RunColumn::Solutions),
+            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Seconds taken")),
+            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Missed items"))};
+}
+
+QStringList csvFields(const RunRecord &run)
+{
+    return {isoTime(run.started),
+            isoTime(run.finished),
+            exerciseName(run.exercise),
+            variantName(run.plus),
+            kindName(run.kind),
+            QString::number(run.items),
+            QString::number(run.rightFirstTime()),
+            QString::number(run.wrongTries()),
+            QString::number(run.solutionsShown()),
+            QString::number(run.seconds()),
+            missedItemsText(run)};
+}
+
+QByteArray runsAsCsv(const QList<RunRecord> &runs)
+{
+    QByteArray csv = csvRecord(csvHeader());
+    for (const RunRecord &run : runs)
+        csv += csvRecord(csvFields(run));
+    return csv;
+}
+
+bool saveRunsAsCsv(const QString &path, const QList<RunRecord> &runs, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(runsAsCsv(runs)) >= 0 && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString runsAsTabText(const QList<RunRecord> &runs)
+{
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < kRunColumnCount; ++column)
+        cells.append(tabCell(runColumnTitle(static_cast<RunColumn>(column))));
+    cells.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Missed items")));
+    lines.append(cells.join(u'\t'));
+    for (const RunRecord &run : runs) {
+        cells.clear();
+        for (int column = 0; column < kRunColumnCount; ++column)
+            cells.append(tabCell(runCell(run, static_cast<RunColumn>(column))));
+        QStringList missed = missedItemLines(run);
+        for (QString &line : missed)
+            line = tabCell(line);
+        cells.append(missed.join(QStringLiteral(" / ")));
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace k04d

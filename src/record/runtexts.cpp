@@ -1,0 +1,104 @@
+#include "record/runtexts.h"
+
+#include <QCoreApplication>
+
+namespace k04d {
+
+namespace {
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ResultsWindow", text);
+}
+} // namespace
+
+QString exerciseName(Exercise exercise)
+{
+    static const char *const names[] = {"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
+    return QString::fromLatin1(names[static_cast<int>(exercise)]);
+}
+
+QString variantName(bool plus)
+{
+    return plus ? translated(QT_TRANSLATE_NOOP("ResultsWindow", "Plus")) : translated(QT_TRANSLATE_NOOP("ResultsWindow", "normal"));
+}
+
+QString kindName(RunKind kind)
+{
+    return kind == RunKind::Mistakes ? translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes"))
+                                     : translated(QT_TRANSLATE_NOOP("ResultsWindow", "whole run"));
+}
+
+QString shownTime(const QDateTime &time)
+{
+    // Year first: one unambiguous order in every language the program speaks.
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString shownDuration(qint64 seconds)
+{
+    seconds = qMax<qint64>(seconds, 0);
+    const qint64 hours = seconds / 3600;
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg(hours > 0 ? QString::number(seconds / 60 % 60).rightJustified(2, u'0')
+                                                         : QString::number(seconds / 60))
+                                          .arg(QString::number(seconds % 60).rightJustified(2, u'0'));
+    return hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
+}
+
+QString typedAnswers(const MissedItem &item)
+{
+    return item.wrongAnswers.join(QStringLiteral("; "));
+}
+
+QStringList missedItemLines(const RunRecord &run)
+{
+    QStringList lines;
+    for (const MissedItem &item : run.missed) {
+        QString line = translated(QT_TRANSLATE_NOOP("ResultsWindow", "%1: right %2")).arg(item.question, item.answer);
+        if (!item.wrongAnswers.isEmpty())
+            line += QStringLiteral("; ") + translated(QT_TRANSLATE_NOOP("ResultsWindow", "typed %1")).arg(typedAnswers(item));
+        if (item.solutionShown)
+            line += QStringLiteral("; ") + translated(QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown"));
+        lines.append(line);
+    }
+    return lines;
+}
+
+QString missedItemsText(const RunRecord &run)
+{
+    return missedItemLines(run).join(u'\n');
+}
+
+QString runColumnTitle(RunColumn column)
+{
+    static const char *const titles[] = {
+        QT_TRANSLATE_NOOP("ResultsWindow", "Time"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Exercise"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Variant"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Kind"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Items"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Right at the first try"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Wrong tries"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Solutions shown"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Time taken"),
+    };
+    return translated(titles[static_cast<int>(column)]);
+}
+
+QString runCell(const RunRecord &run, RunColumn column)
+{
+    switch (column) {
+    case RunColumn::Time: return shownTime(run.finished);
+    case RunColumn::Exercise: return exerciseName(run.exercise);
+    case RunColumn::Variant: return variantName(run.plus);
+    case RunColumn::Kind: return kindName(run.kind);
+    case RunColumn::Items: return QString::number(run.items);
+    case RunColumn::RightFirstTime: return QString::number(run.rightFirstTime());
+    case RunColumn::WrongTries: return QString::number(run.wrongTries());
+    case RunColumn::Solutions: return QString::number(run.solutionsShown());
+    case RunColumn::Duration: return shownDuration(run.seconds());
+    }
+    return QString();
+}
+
+} // namespace k04d

@@ -1,0 +1,30 @@
+#pragma once
+#include "record/runrecord.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace k04d {
+
+// How a run and its missed items read in the Results window, on the clipboard
+// and in a saved file, in the language on screen (the Results window's texts).
+
+QString exerciseName(Exercise exercise);        // "1a" … "5"
+QString variantName(bool plus);                  // "normal" or "Plus"
+QString kindName(RunKind kind);                  // "whole run" or "mistakes"
+QString shownTime(const QDateTime &time);        // local, "2026-12-14 09:05"
+QString shownDuration(qint64 seconds);           // "2:05", "1:02:05"
+// What the learner typed for an item, in order, "; " between.
+QString typedAnswers(const MissedItem &item);
+// One line per missed item: the question, the right answer, what was typed
+// and whether Solution showed it.
+QStringList missedItemLines(const RunRecord &run);
+QString missedItemsText(const RunRecord &run); // the lines, LF between them
+
+// The columns of a run as the Results window lists them.
+enum class RunColumn { Time, Exercise, Variant, Kind, Items, RightFirstTime, WrongTries, Solutions, Duration };
+constexpr int kRunColumnCount = 9;
+QString runColumnTitle(RunColumn column);
+QString runCell(const RunRecord &run, RunColumn column);
+
+} // namespace k04d

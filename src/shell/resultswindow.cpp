@@ -1,0 +1,397 @@
+#include "shell/resultswindow.h"
+
+#include "access/announcer.h"
+#include "access/spokentext.h"
+#include "forms/buttonkeys.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "record/csvexport.h"
+#include "record/runlog.h"
+#include "record/runtexts.h"
+#include "shell/helpkey.h"
+#include "shell/runtablemodel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace k04d {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ResultsWindow", text);
+}
+
+QPointer<ResultsWindow> &instance()
+{
+    static QPointer<ResultsWindow> window;
+    return window;
+}
+
+// Runs first in QApplication's destructor, while widgets can still be deleted.
+void deleteResultsWindow()
+{
+    delete instance().data();
+}
+
+QTableView *tableView(const QString &name, QAbstractItemModel *model)
+{
+    auto *view = new QTableView;
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Tab leaves the table for the next control, as in the rest of the program.
+    view->setTabKeyNavigation(false);
+    return view;
+}
+
+QLabel *labelFor(QWidget *buddy, const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(spokenText(caption));
+    return label;
+}
+
+QPushButton *button(const QString &name, const QString &caption)
+{
+    auto *push = new QPushButton(caption);
+    push->setObjectName(name);
+    push->setAutoDefault(false);
+    useButtonKeys(push);
+    return push;
+}
+
+// The score of a whole run as its summary says it.
+QString scoreOf(const RunRecord &run)
+{
+    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "last whole run %1 of %2 right at the first try"))
+        .arg(run.rightFirstTime())
+        .arg(run.items);
+}
+
+constexpr int kRowsMeasured = 40;
+
+bool hasPlus(Exercise exercise)
+{
+    return exercise <= Exercise::E2c;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_runModel(new RunTableModel(RunLog::instance(), this))
+    , m_missedModel(new MissedItemModel(this))
+    , m_notice(new QLabel)
+    , m_summary(new QLabel)
+    , m_runs(tableView(QStringLiteral("runs"), m_runModel))
+    , m_missed(tableView(QStringLiteral("missed"), m_missedModel))
+    , m_status(new QLabel)
+    , m_selectedOnly(new QCheckBox(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save &only the selected runs"))))
+    , m_saveAs(button(QStringLiteral("saveAs"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Save as..."))))
+    , m_copy(button(QStringLiteral("copy"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Copy"))))
+    , m_forget(button(QStringLiteral("forget"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Forget all results"))))
+    , m_announcer(nullptr)
+{
+    setObjectName(QStringLiteral("results"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Kvatoli 04: results")));
+    setAccessibleName(windowTitle());
+    // Closing it hides it; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setFrameShape(QFrame::StyledPanel);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_selectedOnly->setObjectName(QStringLiteral("selectedOnly"));
+    m_copy->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Puts the selected runs on the clipboard, "
+                                                                           "tab-separated, for a spreadsheet")));
+    m_saveAs->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Writes the runs into a CSV file for a "
+                                                                             "spreadsheet")));
+    m_forget->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Empties the list of runs and the "
+                                                                             "mistakes waiting in every exercise")));
+
+    m_runs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_missed->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_runs->horizontalHeader()->setStretchLastSection(false);
+    m_missed->setMinimumHeight(120);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveAs);
+    buttons->addWidget(m_selectedOnly);
+    buttons->addStretch();
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_forget);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
+    layout->addWidget(m_summary);
+    layout->addWidget(labelFor(m_runs, QStringLiteral("runsLabel"),
+                               translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Runs, the newest first:"))));
+    layout->addWidget(m_runs, 3);
+    layout->addWidget(labelFor(m_missed, QStringLiteral("missedLabel"),
+                               translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Missed items of the selected run:"))));
+    layout->addWidget(m_missed, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(m_status);
+    setTabOrder(m_runs, m_missed);
+    setTabOrder(m_missed, m_saveAs);
+    setTabOrder(m_saveAs, m_selectedOnly);
+    setTabOrder(m_selectedOnly, m_copy);
+    setTabOrder(m_copy, m_forget);
+
+    // Ctrl+L says the summary, as it says the log and the count in the exercises.
+    m_announcer = new Announcer(this, [] { return summaryText(); });
+
+    const RunLog &log = RunLog::instance();
+    connect(&log, &RunLog::added, this, [this] {
+        updateSummary();
+        selectNewestIfNone();
+        updateButtons();
+    });
+    connect(&log, &RunLog::cleared, this, [this] {
+        updateSummary();
+        showMissedOfSelection();
+        updateButtons();
+    });
+    connect(&log, &RunLog::noticeChanged, this, &ResultsWindow::updateNotice);
+    connect(m_runs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        showMissedOfSelection();
+        updateButtons();
+    });
+    connect(m_selectedOnly, &QCheckBox::toggled, this, &ResultsWindow::updateButtons);
+    connect(m_saveAs, &QPushButton::clicked, this, &ResultsWindow::saveAs);
+    connect(m_copy, &QPushButton::clicked, this, &ResultsWindow::copy);
+    connect(m_forget, &QPushButton::clicked, this, &ResultsWindow::forgetAll);
+    // Ctrl+C in the list copies whole rows, as Copy does.
+    m_runs->installEventFilter(this);
+
+    installHelpKey(this);
+    updateNotice();
+    updateSummary();
+    // The columns fit their titles and the newest rows; older rows are alike,
+    // and measuring thousands of them would keep the window from opening.
+    m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    m_runs->resizeColumnsToContents();
+    m_missed->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    selectNewestIfNone();
+    showMissedOfSelection();
+    updateButtons();
+    // Wide enough for every column of the list, which is longest in German.
+    const QMargins margins = layout->contentsMargins();
+    const int listWidth = m_runs->horizontalHeader()->length() + 2 * m_runs->frameWidth()
+                          + m_runs->verticalScrollBar()->sizeHint().width();
+    resize(qMax(640, listWidth + margins.left() + margins.right()), 560);
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_runs && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<RunRecord> ResultsWindow::selectedRuns() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_runs->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QList<RunRecord> runs;
+    for (int row : rows)
+        runs.append(m_runModel->run(row));
+    return runs;
+}
+
+QString ResultsWindow::summaryText()
+{
+    const QList<RunRecord> &runs = RunLog::instance().runs();
+    QStringList lines;
+    for (Exercise exercise : kAllExercises) {
+        const RunRecord *last = nullptr;
+        const RunRecord *lastWhole = nullptr;
+        for (auto it = runs.crbegin(); it != runs.crend() && !lastWhole; ++it) {
+            if (it->exercise != exercise)
+                continue;
+            if (!last)
+                last = &*it;
+            if (it->kind == RunKind::Whole)
+                lastWhole = &*it;
+        }
+        if (!last)
+            continue;
+        QStringList parts{translated(QT_TRANSLATE_NOOP("ResultsWindow", "%1: last done %2"))
+                              .arg(exerciseName(exercise), shownTime(last->finished))};
+        parts.append(lastWhole ? scoreOf(*lastWhole) : translated(QT_TRANSLATE_NOOP("ResultsWindow", "no whole run kept")));
+        const qsizetype waiting = RunLog::instance().waiting(exercise, false).size();
+        if (hasPlus(exercise))
+            parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1, in Plus %2"))
+                             .arg(waiting)
+                             .arg(RunLog::instance().waiting(exercise, true).size()));
+        else
+            parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1")).arg(waiting));
+        lines.append(parts.join(QStringLiteral("; ")) + u'.');
+    }
+    if (lines.isEmpty())
+        return translated(QT_TRANSLATE_NOOP("ResultsWindow", "No finished runs yet."));
+    return lines.join(u'\n');
+}
+
+void ResultsWindow::updateSummary()
+{
+    // Runs may come in a burst (a history read in); one summary after them is enough.
+    if (m_summaryDue)
+        return;
+    m_summaryDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_summaryDue = false;
+        m_summary->setText(summaryText());
+        Announcer::describe(m_runs, spokenText(m_summary->text()));
+    });
+}
+
+void ResultsWindow::updateNotice()
+{
+    const QString notice = RunLog::instance().notice();
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
+void ResultsWindow::updateButtons()
+{
+    const bool anyRun = m_runModel->rowCount() > 0;
+    const bool anySelected = m_runs->selectionModel()->hasSelection();
+    m_saveAs->setEnabled(m_selectedOnly->isChecked() ? anySelected : anyRun);
+    m_selectedOnly->setEnabled(anyRun);
+    m_copy->setEnabled(anySelected);
+    m_forget->setEnabled(anyRun);
+}
+
+void ResultsWindow::showMissedOfSelection()
+{
+    const QModelIndex current = m_runs->selectionModel()->currentIndex();
+    const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
+    m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
+    m_missed->resizeColumnsToContents();
+}
+
+void ResultsWindow::selectNewestIfNone()
+{
+    if (m_runModel->rowCount() == 0 || m_runs->selectionModel()->hasSelection())
+        return;
+    m_runs->selectionModel()->setCurrentIndex(m_runModel->index(0, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ResultsWindow::saveAs()
+{
+    const QList<RunRecord> runs = m_selectedOnly->isChecked() ? selectedRuns() : [] {
+        QList<RunRecord> all = RunLog::instance().runs();
+        std::reverse(all.begin(), all.end());
+        return all;
+    }();
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("kvatoli04-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString path = askSaveFileName(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save the results")), suggested,
+                                         translated(QT_TRANSLATE_NOOP("ResultsWindow", "CSV files (*.csv)")));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveRunsAsCsv(path, runs, &error)) {
+        showMessage(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "The results could not be saved in %1: %2")).arg(path, error),
+                    windowTitle(), MessageIcon::Exclamation);
+        return;
+    }
+    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Runs saved: %1, in %2.")).arg(runs.size()).arg(QDir::toNativeSeparators(path)));
+}
+
+void ResultsWindow::copy()
+{
+    const QList<RunRecord> runs = selectedRuns();
+    if (runs.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(runsAsTabText(runs));
+    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Runs copied: %1.")).arg(runs.size()));
+}
+
+void ResultsWindow::forgetAll()
+{
+    if (!askYesNo(this,
+                  translated(QT_TRANSLATE_NOOP("ResultsWindow", "Forget all results? Every run in the list and the mistakes "
+                                                        "waiting in every exercise will be gone for good.")),
+                  windowTitle()))
+        return;
+    RunLog::instance().clear();
+    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "All results forgotten.")));
+}
+
+void ResultsWindow::tell(const QString &text)
+{
+    m_status->setText(text);
+    m_announcer->say(spokenText(text));
+}
+
+ResultsWindow *showResultsWindow(QWidget *from)
+{
+    QPointer<ResultsWindow> &window = instance();
+    if (!window) {
+        window = new ResultsWindow;
+        static const bool cleanupAdded = [] {
+            qAddPostRoutine(deleteResultsWindow);
+            return true;
+        }();
+        Q_UNUSED(cleanupAdded);
+    }
+    if (!window->isVisible()) {
+        const QScreen *screen = from ? from->screen() : window->screen();
+        if (screen) {
+            const QRect free = screen->availableGeometry();
+            const QSize size = window->size().boundedTo(free.size() - QSize(40, 60));
+            window->resize(size);
+            window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+ResultsWindow *resultsWindow()
+{
+    return instance();
+}
+
+} // namespace k04d

@@ -1,0 +1,70 @@
+#pragma once
+#include "record/runrecord.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace k04d {
+
+class Announcer;
+class MissedItemModel;
+class RunTableModel;
+
+// The Results window: every finished run the run log holds, newest first,
+// with a summary per exercise and the missed items of the selected run; the
+// runs can be saved for a spreadsheet, copied, or forgotten. One for the whole
+// program, owned by no other window, not modal, like the handbook's window.
+class ResultsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ResultsWindow();
+
+    // The runs of the selected rows, newest first.
+    QList<RunRecord> selectedRuns() const;
+
+    // The summary line of each exercise done (when, the last whole run's
+    // score, the mistakes waiting), one a line; a sentence when there is none.
+    static QString summaryText();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateSummary();
+    void updateNotice();
+    void updateButtons();
+    void showMissedOfSelection();
+    void selectNewestIfNone();
+    void saveAs();
+    void copy();
+    void forgetAll();
+    void tell(const QString &text);
+
+    RunTableModel *m_runModel;
+    MissedItemModel *m_missedModel;
+    QLabel *m_notice;
+    QLabel *m_summary;
+    QTableView *m_runs;
+    QTableView *m_missed;
+    QLabel *m_status;
+    QCheckBox *m_selectedOnly;
+    QPushButton *m_saveAs;
+    QPushButton *m_copy;
+    QPushButton *m_forget;
+    Announcer *m_announcer;
+    bool m_summaryDue = false;
+};
+
+// Opens the Results window next to the window that asked and brings it
+// forward. Builds it the first time.
+ResultsWindow *showResultsWindow(QWidget *from = nullptr);
+
+// The Results window if it was built and not yet deleted, or nullptr.
+ResultsWindow *resultsWindow();
+
+} // namespace k04d
