@@ -3,6 +3,7 @@
 #include "shell/aboutwindow.h"
 #include "shell/backgroundwindow.h"
 #include "shell/mainmenu.h"
+#include "record/runlog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -38,6 +39,8 @@ MainMenu *showMainMenu()
     instance->show();
     instance->raise();
     instance->activateWindow();
+    // The kept history is read once the menu is on the screen, never before it.
+    QMetaObject::invokeMethod(&RunLog::instance(), &RunLog::load, Qt::QueuedConnection);
     return instance;
 }
 
