@@ -300,6 +300,8 @@ private slots:
         QTest::newRow("no HOME") << "no home" << "HOME is not set";
         QTest::newRow("a file where the folder should be") << "file in the way" << "Not a directory";
         QTest::newRow("read-only folder") << "read-only" << "cannot be written to";
+        // Even root may not make folders in /sys.
+        QTest::newRow("a folder no one may write in") << "sysfs" << "/sys/kvatoli04 cannot be written to";
     }
     // The program runs on, this life's runs show, and the notice says why they
     // cannot be kept; an earlier history in a read-only folder still shows.
@@ -313,6 +315,8 @@ private slots:
             qunsetenv("XDG_STATE_HOME");
         } else if (situation == QLatin1String("file in the way")) {
             writeBytes(m_home.filePath(QStringLiteral("state")), "not a folder");
+        } else if (situation == QLatin1String("sysfs")) {
+            qputenv("XDG_STATE_HOME", "/sys");
         } else {
             if (::geteuid() == 0)
                 QSKIP("root writes in a read-only folder");
