@@ -7,7 +7,10 @@
 #include "store/keptplaces.h"
 #include "store/runcodec.h"
 
-#include <QCoreApplication>
+#include "shell/startprogram.h"
+#include "support/program.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -174,6 +177,29 @@ private slots:
         else
             qputenv("XDG_STATE_HOME", stateHome);
         QCOMPARE(store::historyFolder(), expected);
+    }
+
+    // Start-up neither reads nor makes the history; once the main menu is
+    // painted it is read, on a thread, and announced.
+    void readAfterTheMainMenu()
+    {
+        RunLog &log = RunLog::instance();
+        log.keepIn(store::historyFolder());
+        k04d::startProgram();
+        QWidget *splash = test::visibleWindow(QStringLiteral("sobre"));
+        QVERIFY(splash && QTest::qWaitForWindowExposed(splash));
+        QTest::qWait(50);
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("state"))));
+        test::resetProgram();
+        makeHistory({makeRun(QStringLiteral("yesterday"))});
+
+        QSignalSpy reloaded(&log, &RunLog::reloaded);
+        QWidget *menu = test::openMainMenu();
+        QVERIFY(reloaded.isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTRY_COMPARE(reloaded.size(), 1);
+        QCOMPARE(markers(log.runs()), QStringList{QStringLiteral("yesterday")});
+        test::resetProgram();
     }
 
     // Every field, Hungarian letters, commas, quotes, tabs and line breaks come
@@ -492,9 +518,11 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
         return childMain(QCoreApplication::arguments().mid(2));
+    }
+    QApplication app(argc, argv);
     TestHistoryStore test;
     return QTest::qExec(&test, argc, argv);
 }

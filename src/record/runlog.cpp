@@ -1,6 +1,5 @@
 #include "record/runlog.h"
 
-#include "store/historyfile.h"
 #include "store/keptplaces.h"
 
 namespace k04d {
@@ -12,30 +11,56 @@ RunLog &RunLog::instance()
 }
 
 RunLog::RunLog() = default;
-RunLog::~RunLog() = default;
+
+RunLog::~RunLog()
+{
+    if (m_reading.valid())
+        m_reading.wait();
+}
+
+void RunLog::openHistory()
+{
+    m_loaded = true;
+    m_history = std::make_unique<store::HistoryFile>(m_folderChosen ? m_folder : store::historyFolder());
+}
+
+// The runs read come before any this life added while they were being read.
+void RunLog::takeReading(bool announce)
+{
+    if (!m_reading.valid())
+        return;
+    store::HistoryFile::Result result = m_reading.get();
+    m_runs = result.runs + m_runs;
+    addNotice(result.notice);
+    if (announce)
+        emit reloaded();
+}
 
 void RunLog::ensureLoaded() const
 {
     // Reading the file changes no run the caller has seen: it only makes the log whole.
-    if (!m_loaded)
-        const_cast<RunLog *>(this)->readHistory();
-}
-
-void RunLog::readHistory()
-{
-    m_loaded = true;
-    m_history = std::make_unique<store::HistoryFile>(m_folderChosen ? m_folder : store::historyFolder());
-    store::HistoryFile::Result result = m_history->load();
-    m_runs = result.runs + m_runs;
-    addNotice(result.notice);
+    auto *self = const_cast<RunLog *>(this);
+    if (!m_loaded) {
+        self->openHistory();
+        store::HistoryFile::Result result = m_history->load();
+        self->m_runs = result.runs + m_runs;
+        self->addNotice(result.notice);
+    }
+    self->takeReading(false);
 }
 
 void RunLog::load()
 {
     if (m_loaded)
         return;
-    readHistory();
-    emit reloaded();
+    openHistory();
+    // The history object is the thread's alone until its result is taken.
+    store::HistoryFile *history = m_history.get();
+    m_reading = std::async(std::launch::async, [this, history] {
+        store::HistoryFile::Result result = history->load();
+        QMetaObject::invokeMethod(this, [this] { takeReading(true); }, Qt::QueuedConnection);
+        return result;
+    });
 }
 
 const QList<RunRecord> &RunLog::runs() const
@@ -75,6 +100,7 @@ void RunLog::refresh()
         load();
         return;
     }
+    takeReading(true); // waits for a reading under way
     // A folder that cannot be written holds no runs of other copies either.
     if (!m_history->writable())
         return;
@@ -106,6 +132,8 @@ void RunLog::clear()
 
 void RunLog::keepIn(const QString &folder)
 {
+    if (m_reading.valid())
+        m_reading.get();
     m_folder = folder;
     m_folderChosen = true;
     m_loaded = false;

@@ -1,14 +1,13 @@
 #pragma once
 #include "record/runrecord.h"
 
+#include "store/historyfile.h"
+
 #include <QObject>
+#include <future>
 #include <memory>
 
 namespace k04d {
-
-namespace store {
-class HistoryFile;
-}
 
 // The finished runs the program knows of, oldest first, and the mistakes that
 // wait in each exercise window and variant. One per program; the windows add
@@ -17,8 +16,9 @@ class HistoryFile;
 // The runs are kept from one start to the next in the history file of the user
 // (store/historyfile.h), shared with any other copy of the program running at
 // the same time. Start-up does not read it: the main menu asks for load() once it
-// is shown, and the first question for the runs or the waiting mistakes reads it
-// if that has not happened yet.
+// is painted, which reads it on a thread of its own; the first question for the
+// runs or the waiting mistakes reads it, or waits for that reading, if it has not
+// finished yet.
 class RunLog : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,8 @@ public:
     QString notice() const { return m_notice; }
     void setNotice(const QString &notice);
 
-    // Reads the kept history unless it has been read; emits reloaded().
+    // Reads the kept history on a thread unless it has been read; emits reloaded()
+    // when the runs are here.
     void load();
     // Reads the runs another copy of the program added since the last read: added()
     // for each, or reloaded() when that copy rewrote the history. The Results
@@ -63,7 +64,8 @@ signals:
 private:
     RunLog();
     void ensureLoaded() const;
-    void readHistory();
+    void openHistory();
+    void takeReading(bool announce);
     void addNotice(const QString &notice);
 
     QList<RunRecord> m_runs;
@@ -71,7 +73,8 @@ private:
     std::unique_ptr<store::HistoryFile> m_history; // made by the first read
     QString m_folder;
     bool m_folderChosen = false;
-    bool m_loaded = false;
+    bool m_loaded = false; // read, or being read
+    std::future<store::HistoryFile::Result> m_reading; // the reading on its thread
     QList<RunRecord> m_unwritten; // runs a failed write left for the next one
 };
 

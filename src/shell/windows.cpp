@@ -6,12 +6,30 @@
 #include "record/runlog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 
 namespace k04d {
 
 namespace {
+// Reads the kept history once the main menu has been painted: the learner sees
+// the menu first, and the history is there before it is asked for.
+class LoadHistoryAfterPaint : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(&RunLog::instance(), &RunLog::load, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 QPointer<MainMenu> &mainMenuInstance()
 {
     static QPointer<MainMenu> instance;
@@ -35,12 +53,11 @@ MainMenu *showMainMenu()
     if (!instance) {
         instance = new MainMenu;
         instance->load();
+        instance->installEventFilter(new LoadHistoryAfterPaint(instance));
     }
     instance->show();
     instance->raise();
     instance->activateWindow();
-    // The kept history is read once the menu is on the screen, never before it.
-    QMetaObject::invokeMethod(&RunLog::instance(), &RunLog::load, Qt::QueuedConnection);
     return instance;
 }
 

@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <utility>
 
 namespace k04d::store {
@@ -80,19 +81,26 @@ bool writeAll(int fd, const char *data, qint64 size)
 // The bytes from `from` to the end, or nothing with errno set.
 std::optional<QByteArray> readFrom(int fd, qint64 from)
 {
-    QByteArray bytes;
-    char buffer[65536];
-    for (qint64 at = from;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    // Read in place into room for the size there is, growing if a writer adds more.
+    QByteArray bytes(std::max<qint64>(status.st_size - from, 0) + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::pread(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled), from + filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
         if (got == 0)
-            return bytes;
-        bytes.append(buffer, got);
-        at += got;
+            break;
+        filled += got;
     }
+    bytes.truncate(filled);
+    return bytes;
 }
 
 // Makes the folder and the folders above it, new ones private to the user as the
@@ -172,19 +180,24 @@ Reading readLines(const QByteArray &bytes)
                                                : Reading::Kind::Damaged;
     if (reading.kind != Reading::Kind::Fine)
         return reading;
-    reading.readable = bytes.left(headerEnd + 1);
+    RunDecoder decoder;
+    QList<QByteArrayView> readable{QByteArrayView(bytes).first(headerEnd)};
     qsizetype start = headerEnd + 1;
     for (qsizetype end = bytes.indexOf('\n', start); end >= 0; end = bytes.indexOf('\n', start)) {
         const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
-        if (const std::optional<RunRecord> run = decodeRun(line)) {
-            reading.runs.append(*run);
-            reading.readable.append(line.data(), line.size()).append('\n');
+        if (std::optional<RunRecord> run = decoder.decode(line)) {
+            reading.runs.append(std::move(*run));
+            readable.append(line);
         } else {
             reading.kind = Reading::Kind::Damaged;
         }
         start = end + 1;
     }
     reading.wholeEnd = start;
+    // Only a damaged history is rewritten from the lines that could be read.
+    if (reading.kind == Reading::Kind::Damaged)
+        for (const QByteArrayView line : readable)
+            reading.readable.append(line.data(), line.size()).append('\n');
     return reading;
 }
 
@@ -368,9 +381,10 @@ HistoryFile::Result HistoryFile::catchUp(Repair repair)
     if (!bytes)
         return result;
     const qsizetype wholeEnd = bytes->lastIndexOf('\n') + 1;
+    RunDecoder decoder;
     for (qsizetype start = 0; start < wholeEnd;) {
         const qsizetype end = bytes->indexOf('\n', start);
-        if (const std::optional<RunRecord> run = decodeRun(QByteArrayView(*bytes).sliced(start, end - start)))
+        if (const std::optional<RunRecord> run = decoder.decode(QByteArrayView(*bytes).sliced(start, end - start)))
             result.runs.append(*run);
         start = end + 1;
     }

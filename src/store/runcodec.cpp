@@ -43,11 +43,35 @@ QString timeText(const QDateTime &time)
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
+// The number written in `count` digits at `at`, or -1.
+int digits(const QString &text, qsizetype at, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
 std::optional<QDateTime> timeFrom(const QJsonValue &value)
 {
     if (!value.isString())
         return std::nullopt;
-    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    const QString text = value.toString();
+    // What this program writes, 2026-12-13T09:00:00.000Z, read without the general parser.
+    if (text.size() == 24 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u'T' && text.at(13) == u':'
+        && text.at(16) == u':' && text.at(19) == u'.' && text.at(23) == u'Z') {
+        const int parts[] = {digits(text, 0, 4),   digits(text, 5, 2),   digits(text, 8, 2), digits(text, 11, 2),
+                             digits(text, 14, 2), digits(text, 17, 2), digits(text, 20, 3)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5], parts[6]);
+        if (parts[0] >= 0 && date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!time.isValid())
         return std::nullopt;
     return time.toUTC();
@@ -64,7 +88,15 @@ std::optional<int> countFrom(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-std::optional<MissedItem> missedFrom(const QJsonValue &value)
+// The one shared copy of a text, when there is a pool of them.
+QString shared(QSet<QString> *pool, const QString &text)
+{
+    if (!pool)
+        return text;
+    return *pool->insert(text);
+}
+
+std::optional<MissedItem> missedFrom(const QJsonValue &value, QSet<QString> *pool)
 {
     if (!value.isObject())
         return std::nullopt;
@@ -78,14 +110,14 @@ std::optional<MissedItem> missedFrom(const QJsonValue &value)
         return std::nullopt;
     MissedItem missed;
     missed.item = *item;
-    missed.question = object.value(QLatin1String("question")).toString();
-    missed.answer = object.value(QLatin1String("answer")).toString();
+    missed.question = shared(pool, object.value(QLatin1String("question")).toString());
+    missed.answer = shared(pool, object.value(QLatin1String("answer")).toString());
     missed.wrongTries = *wrongTries;
     missed.solutionShown = object.value(QLatin1String("solutionShown")).toBool();
     for (const QJsonValue &typed : object.value(QLatin1String("wrongAnswers")).toArray()) {
         if (!typed.isString())
             return std::nullopt;
-        missed.wrongAnswers.append(typed.toString());
+        missed.wrongAnswers.append(shared(pool, typed.toString()));
     }
     return missed;
 }
@@ -130,11 +162,14 @@ QByteArray encodeRun(const RunRecord &run)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-std::optional<RunRecord> decodeRun(QByteArrayView line)
+namespace {
+
+std::optional<RunRecord> decodeRun(QByteArrayView line, QSet<QString> *pool)
 {
     // Qt's parser refuses bytes that are not UTF-8, inside strings and out.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(line.data(), line.size()), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
@@ -155,12 +190,24 @@ std::optional<RunRecord> decodeRun(QByteArrayView line)
     run.finished = *finished;
     run.items = *items;
     for (const QJsonValue &value : object.value(QLatin1String("missed")).toArray()) {
-        const std::optional<MissedItem> missed = missedFrom(value);
+        const std::optional<MissedItem> missed = missedFrom(value, pool);
         if (!missed)
             return std::nullopt;
         run.missed.append(*missed);
     }
     return run;
+}
+
+} // namespace
+
+std::optional<RunRecord> decodeRun(QByteArrayView line)
+{
+    return decodeRun(line, nullptr);
+}
+
+std::optional<RunRecord> RunDecoder::decode(QByteArrayView line)
+{
+    return decodeRun(line, &m_texts);
 }
 
 } // namespace k04d::store

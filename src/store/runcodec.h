@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSet>
+#include <QString>
 #include <optional>
 
 namespace k04d::store {
@@ -20,5 +22,17 @@ int headerVersion(QByteArrayView line);
 QByteArray encodeRun(const RunRecord &run);
 // Nothing when the line is not a whole, valid run (torn, garbled, not UTF-8).
 std::optional<RunRecord> decodeRun(QByteArrayView line);
+
+// Decodes many lines, sharing one copy of each text that recurs (the same
+// questions and answers come back run after run), so a long history takes
+// a fraction of the memory.
+class RunDecoder
+{
+public:
+    std::optional<RunRecord> decode(QByteArrayView line);
+
+private:
+    QSet<QString> m_texts;
+};
 
 } // namespace k04d::store
