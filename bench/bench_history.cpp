@@ -68,6 +68,14 @@ int main(int argc, char *argv[])
     std::printf("history: %d runs, %lld kB\n", kRuns,
                 QFileInfo(folder + QStringLiteral("/history.jsonl")).size() / 1024);
 
+    // First, while nothing else has taken memory: what the read runs hold.
+    RunLog &runLog = RunLog::instance();
+    const long before = bench::residentKb();
+    runLog.keepIn(folder);
+    const qsizetype count = runLog.runs().size();
+    const long held = bench::residentKb() - before;
+    std::printf("resident memory of the %lld runs read: %+ld kB\n", static_cast<long long>(count), held);
+
     std::vector<double> store, log;
     for (int round = 0; round < 7; ++round) {
         QElapsedTimer clock;
@@ -77,13 +85,16 @@ int main(int argc, char *argv[])
             return 1;
         store.push_back(bench::elapsedMs(clock));
 
-        RunLog::instance().keepIn(folder);
+        runLog.keepIn(folder);
+        QSignalSpy loaded(&runLog, &RunLog::reloaded);
         clock.restart();
-        RunLog::instance().load();
+        runLog.load();
+        if (!loaded.wait(10000))
+            return 1;
         log.push_back(bench::elapsedMs(clock));
     }
-    std::printf("reading 10,000 runs: store %.1f ms, run log %.1f ms (median of 7)\n", bench::median(store),
-                bench::median(log));
+    std::printf("reading 10,000 runs: store %.1f ms; run log on its thread, until announced, %.1f ms (median of 7)\n",
+                bench::median(store), bench::median(log));
 
     store::HistoryFile history(folder);
     history.load();
@@ -100,21 +111,29 @@ int main(int argc, char *argv[])
     }
     std::printf("appending one run, synced: %.2f ms (median of 20)\n", bench::median(appends));
 
-    // The main menu with such a history: painted first, the history read after it.
-    RunLog::instance().keepIn(folder);
-    const long before = bench::residentKb();
-    QSignalSpy loaded(&RunLog::instance(), &RunLog::reloaded);
-    clock.restart();
-    QWidget *menu = test::openMainMenu();
-    const bool exposed = QTest::qWaitForWindowExposed(menu);
-    const double shown = bench::elapsedMs(clock);
-    const bool readBeforeShown = !loaded.isEmpty();
-    if (loaded.isEmpty())
-        loaded.wait(5000);
-    std::printf("main menu shown %.1f ms (history read before it: %s), history read %.1f ms after the start; "
-                "%+ld kB resident for the read runs\n",
-                exposed ? shown : -1.0, readBeforeShown ? "yes" : "no", bench::elapsedMs(clock),
-                bench::residentKb() - before);
+    // The main menu painted, with no history and with 10,000 runs: the history is
+    // read after it.
+    QTemporaryDir empty;
+    for (const QString &kept : {empty.filePath(QStringLiteral("kvatoli04")), folder}) {
+        std::vector<double> shown;
+        bool readBefore = false;
+        for (int round = 0; round < 5; ++round) {
+            test::resetProgram();
+            runLog.keepIn(kept);
+            QSignalSpy loaded(&runLog, &RunLog::reloaded);
+            clock.restart();
+            QWidget *menu = test::openMainMenu();
+            if (!QTest::qWaitForWindowExposed(menu))
+                return 1;
+            shown.push_back(bench::elapsedMs(clock));
+            readBefore = readBefore || !loaded.isEmpty();
+            if (loaded.isEmpty() && !loaded.wait(10000))
+                return 1;
+        }
+        std::printf("main menu painted, %s: %.1f ms (median of 5); history read before it: %s\n",
+                    kept == folder ? "10,000 runs kept" : "no history", bench::median(shown),
+                    readBefore ? "yes" : "no");
+    }
     test::resetProgram();
     return 0;
 }
