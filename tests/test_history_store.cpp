@@ -7,6 +7,7 @@
 #include "store/keptplaces.h"
 #include "store/runcodec.h"
 
+#include "shell/language.h"
 #include "shell/startprogram.h"
 #include "support/program.h"
 
@@ -317,6 +318,20 @@ private slots:
         QCOMPARE(markers(log.runs()), readable + QStringList{QStringLiteral("after")});
         QVERIFY(log.notice().isEmpty());
         QCOMPARE(keptAside(folder()), aside);
+    }
+
+    // The learner reads the notice in the program's language, the paths as they are.
+    void noticeInTheLearnersLanguage()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        writeBytes(historyPath(), "garbage\x01\n");
+        useLanguage(QLocale(QLocale::German));
+        QVERIFY(RunLog::instance().runs().isEmpty()); // read now, in German
+        const QString notice = RunLog::instance().notice();
+        useLanguage(QLocale(QLocale::English));
+        QVERIFY2(notice.startsWith(QStringLiteral("Ihre früheren Ergebnisse")), qPrintable(notice));
+        QVERIFY(notice.contains(historyPath()));
+        QVERIFY(notice.contains(folder() + QStringLiteral("/history-damaged-")));
     }
 
     void folderCannotBeWritten_data()
