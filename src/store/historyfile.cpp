@@ -297,7 +297,9 @@ HistoryFile::Result HistoryFile::readAll(Repair repair)
     }
     if (!problem.isEmpty()) {
         m_writable = false;
-        result.notice = cannotKeepNotice(problem);
+        // A file already put aside is still named.
+        const QString cannotKeep = cannotKeepNotice(problem);
+        result.notice = result.notice.isEmpty() ? cannotKeep : result.notice + QLatin1Char('\n') + cannotKeep;
     }
     return result;
 }
