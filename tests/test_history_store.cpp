@@ -259,7 +259,8 @@ private slots:
             << header() + one + two.first(20) + '\n' + three << Outcome::Damaged
             << QStringList{QStringLiteral("one"), QStringLiteral("three")};
         QTest::newRow("truncated in the version line") << header().first(9) << Outcome::Damaged << QStringList();
-        QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x00\x00\n\xff\xfe\n\x00\x01", 16)
+        static const char garbage[] = "\x7f" "ELF\x02\x01\x00\x00\n\xff\xfe\n\x00\x01";
+        QTest::newRow("binary garbage") << QByteArray(garbage, sizeof garbage - 1)
                                         << Outcome::Damaged << QStringList();
         QTest::newRow("newer version") << QByteArray("{\"kvatoli04-history\":2}\n{\"runs\":[]}\n") + one
                                        << Outcome::Newer << QStringList();
