@@ -13,7 +13,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <algorithm>
 #include <utility>
 
 namespace k04d::store {
@@ -78,28 +77,17 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// The bytes from `from` to the end, or nothing with errno set.
+// The bytes from `from` to the end, or nothing. (Through QFile, which reads to
+// the end even while a writer adds to it.)
 std::optional<QByteArray> readFrom(int fd, qint64 from)
 {
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        || !file.seek(from))
         return std::nullopt;
-    // Read in place into room for the size there is, growing if a writer adds more.
-    QByteArray bytes(std::max<qint64>(status.st_size - from, 0) + 1, Qt::Uninitialized);
-    qint64 filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::pread(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled), from + filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     return bytes;
 }
 
