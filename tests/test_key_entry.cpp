@@ -2,6 +2,7 @@
 #include "shell/boxbehaviour.h"
 #include "shell/translatekey.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -72,6 +73,47 @@ private slots:
                               : table == "short" ? kShortKeyTable
                                                  : kNounQuestionKeyTable);
         QTest::keyClicks(&box, typed);
+        QCOMPARE(box.text(), shown);
+    }
+
+    // What counts is the character a key types, not its place: a German or a
+    // Hungarian keyboard reaches the table through its own characters, and the
+    // letters it has of its own go in unchanged, also when composed with an
+    // accent key.
+    void otherKeyboards_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("composed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German Shift+# types ' for á") << "'" << int(Qt::ShiftModifier) << false << "á";
+        QTest::newRow("German Shift+2 types \" for Á") << "\"" << int(Qt::ShiftModifier) << false << "Á";
+        QTest::newRow("German AltGr+8 types [ for ő") << "[" << int(Qt::GroupSwitchModifier) << false << "ő";
+        QTest::newRow("German + key types + for Ó") << "+" << int(Qt::NoModifier) << false << "Ó";
+        QTest::newRow("German ö and Ü keys") << "öÜ" << int(Qt::NoModifier) << false << "öÜ";
+        QTest::newRow("German accent key, then a") << "á" << int(Qt::NoModifier) << true << "á";
+        QTest::newRow("German accent key, then Shift+e") << "É" << int(Qt::NoModifier) << true << "É";
+        QTest::newRow("Hungarian letter keys") << "áéíóöőúüű" << int(Qt::NoModifier) << false << "áéíóöőúüű";
+        QTest::newRow("Hungarian capitals") << "ŐŰÍ" << int(Qt::ShiftModifier) << false << "ŐŰÍ";
+        QTest::newRow("Hungarian 0 key still gives ö") << "0" << int(Qt::NoModifier) << false << "ö";
+    }
+    void otherKeyboards()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, modifiers);
+        QFETCH(bool, composed);
+        QFETCH(QString, shown);
+        QLineEdit box;
+        translateKeysIn(&box, kTranslateKeyTable);
+        if (composed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QCoreApplication::sendEvent(&box, &commit);
+        } else {
+            for (QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, &box, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::KeyboardModifiers(modifiers));
+        }
         QCOMPARE(box.text(), shown);
     }
 

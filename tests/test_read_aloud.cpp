@@ -358,7 +358,7 @@ private slots:
         QVERIFY(visibleWindow(QStringLiteral("alap")));
     }
 
-    // The items stand after OnTop; Ctrl+R is Say again's key and no Tab stop.
+    // The items stand right after OnTop; Ctrl+R is Say again's key and no Tab stop.
     void menuItems()
     {
         Voice voice;
@@ -368,7 +368,8 @@ private slots:
         QStringList texts;
         for (QAction *action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{QStringLiteral("On&Top"), QStringLiteral("&Read aloud"), QStringLiteral("&Say again")}));
+        // The Options items of other features follow them.
+        QCOMPARE(texts.mid(0, 3), (QStringList{QStringLiteral("On&Top"), QStringLiteral("&Read aloud"), QStringLiteral("&Say again")}));
         QCOMPARE(sayAgainItem(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QVERIFY(readAloudItem(w)->isCheckable());
         QVERIFY(!sayAgainItem(w)->isEnabled()); // until Read aloud is on

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QtMath>
 #include <QTest>
-#include <QTextDocument>
 
 using namespace k04d;
 using namespace k04d::test;
@@ -48,6 +47,20 @@ QString withoutAccessKey(QString caption)
     return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
+// How a plain caption drawn wrapped in a label of that size is cut, or nothing:
+// measured the way the label draws it. An italic letter that would lean out
+// beyond the right edge sends its word to the next line, which may be cut too.
+QString labelCut(const QString &text, const QFont &font, QSize room, Qt::Alignment alignment)
+{
+    const QRect drawn = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 1 << 16)),
+                                                        int(alignment) | Qt::TextWordWrap, text);
+    if (drawn.height() > room.height())
+        return QStringLiteral("needs %1 of %2 px high").arg(drawn.height()).arg(room.height());
+    if (drawn.width() > room.width()) // a word longer than the line
+        return QStringLiteral("needs %1 of %2 px wide").arg(drawn.width()).arg(room.width());
+    return QString();
+}
+
 // The shown captions that need more room than their control gives: a button's
 // caption on one line, a label's wrapped in its width, a panel's on one line.
 QStringList overflowingCaptions(QWidget *window)
@@ -66,15 +79,9 @@ QStringList overflowingCaptions(QWidget *window)
                 overflowing << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(control->objectName(), caption)
                                    .arg(needed).arg(room.width());
         } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
-            QTextDocument document;
-            document.setDocumentMargin(0);
-            document.setDefaultFont(label->font());
-            document.setPlainText(label->text());
-            document.setTextWidth(room.width());
-            needed = qCeil(document.size().height());
-            if (needed > room.height())
-                overflowing << QStringLiteral("%1 \"%2\" needs %3 of %4 px high").arg(control->objectName(), label->text())
-                                   .arg(needed).arg(room.height());
+            const QString cut = labelCut(label->text(), label->font(), room.size(), label->alignment());
+            if (!cut.isEmpty())
+                overflowing << QStringLiteral("%1 \"%2\" %3").arg(control->objectName(), label->text(), cut);
         } else if (auto *panel = qobject_cast<Panel3D *>(control); panel && !panel->caption().isEmpty()) {
             needed = panel->fontMetrics().horizontalAdvance(panel->caption());
             if (needed > room.width())
@@ -83,6 +90,15 @@ QStringList overflowingCaptions(QWidget *window)
         }
     }
     return overflowing;
+}
+
+// The main menu's italic captions.
+QFont italicCaptionFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(12);
+    font.setItalic(true);
+    return font;
 }
 
 QHash<QString, double> labelSizes(QWidget *window)
@@ -140,6 +156,41 @@ private slots:
         Common::AboutSeen = 1;
         QWidget *about = showAboutBox();
         QCOMPARE(cutControls(about), QStringList());
+    }
+
+    // The measure itself: an italic caption that wraps into a line its label
+    // cannot show is found, also when only its last letter leans out; a word
+    // longer than the label is found; a caption that fits is not.
+    void labelCutFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("found"); // how the caption is cut; empty: it fits
+        const QFontMetricsF metrics(italicCaptionFont());
+        const auto oneLine = [&metrics](const QString &text) {
+            return qCeil(qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())) + 1;
+        };
+        const QString menuCaption = QStringLiteral("(Tárgyrag: főnevek, melléknevek, számnevek)");
+        QTest::newRow("wraps into a second line") << menuCaption << qFloor(metrics.horizontalAdvance(menuCaption)) - 2 << "high";
+        QTest::newRow("one line, just wide enough") << menuCaption << oneLine(menuCaption) << "";
+        const QString leaning = QStringLiteral("(Tárgyrag: főnév, melléknév, számnév) f");
+        QTest::newRow("italic f leans beyond the line") << leaning << qCeil(metrics.horizontalAdvance(leaning)) << "high";
+        QTest::newRow("italic f inside the line") << leaning << oneLine(leaning) << "";
+        QTest::newRow("a word longer than the label") << QStringLiteral("(Tárgyrag:)") << 40 << "wide";
+    }
+
+    void labelCutFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, found);
+        const QFont font = italicCaptionFont();
+        const QSize oneLineHigh(width, QFontMetrics(font).height() + 4);
+        const QString cut = labelCut(text, font, oneLineHigh, Qt::AlignLeft | Qt::AlignTop);
+        if (found.isEmpty())
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        else
+            QVERIFY2(cut.contains(found), qPrintable(cut.isEmpty() ? QStringLiteral("not found") : cut));
     }
 
     void captionsFit_data() { addLanguageRows(everyWindow()); }

@@ -71,7 +71,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>This program was made by the Kvatoli 04 developers. It is free software: you may copy it, pass it on and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later); it comes with no warranty. The same holds for its pictures, which were drawn for it. The exercise texts are those of lesson 4 of the book Lomberi!, whose authors and publisher keep their rights in them: they may be copied and passed on with the program, unchanged and free of charge, for non-commercial teaching and learning.</source>
-        <translation>Dieses Programm haben die Entwickler von Kvatoli 04 gemacht. Es ist freie Software: Sie dürfen es nach den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version (GPL-3.0-or-later), kopieren, weitergeben und ändern; es kommt ohne jede Gewährleistung. Dasselbe gilt für seine Bilder, die für das Programm gezeichnet wurden. Die Übungstexte sind die der Lektion 4 des Buchs Lomberi!; seine Autoren und sein Verlag behalten ihre Rechte daran: Die Texte dürfen mit dem Programm unverändert und kostenlos für nichtkommerzielles Lehren und Lernen kopiert und weitergegeben werden.</translation>
+        <translation>Dieses Programm wurde von den Entwicklern von Kvatoli 04 erstellt. Es ist freie Software: Sie dürfen es nach den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version (GPL-3.0-or-later), kopieren, weitergeben und ändern; es wird ohne jede Gewährleistung bereitgestellt. Dasselbe gilt für seine Bilder, die für das Programm gezeichnet wurden. Die Übungstexte sind die der Lektion 4 des Buchs Lomberi!; seine Autoren und sein Verlag behalten ihre Rechte daran: Die Texte dürfen mit dem Programm unverändert und kostenlos für nichtkommerzielles Lehren und Lernen kopiert und weitergegeben werden.</translation>
     </message>
     <message>
         <source>This copy has no address: please write to the place where you got the program.</source>
@@ -134,7 +134,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Eight exercises of lesson 4 of a Hungarian course, for learners of Hungarian: the suffixes -ba/-be and -ra/-re, the accusative of nouns, numerals and adjectives, sentences about pictures and two gap texts.</source>
-        <translation>Acht Übungen der Lektion 4 eines Ungarischkurses, für Lernende des Ungarischen: die Endungen -ba/-be und -ra/-re, der Akkusativ von Substantiven, Zahlwörtern und Adjektiven, Sätze zu Bildern und zwei Lückentexte.</translation>
+        <translation>Acht Übungen der Lektion 4 eines Ungarischkurses, für Lernende des Ungarischen: die Endungen -ba/-be und -ra/-re, der Akkusativ von Nomen, Zahlwörtern und Adjektiven, Sätze zu Bildern und zwei Lückentexte.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -212,7 +212,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <translation>Die Übung ist geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
+        <translation>Sie haben die Übung geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>1/a.   Put in the right endings:</source>
@@ -319,7 +319,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>3.   Make sentences according to the pictures:</source>
-        <translation>3.   Bilden Sie Sätze zu den Bildern:</translation>
+        <translation>3.   Sätze zu den Bildern bilden:</translation>
     </message>
     <message>
         <source>Person: %1. Picture: %2</source>
@@ -331,15 +331,15 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>No right answers yet in this run.</source>
-        <translation>In dieser Runde noch keine richtige Antwort.</translation>
+        <translation>In diesem Durchgang noch keine richtige Antwort.</translation>
     </message>
     <message>
         <source>1 right answer in this run.</source>
-        <translation>1 richtige Antwort in dieser Runde.</translation>
+        <translation>1 richtige Antwort in diesem Durchgang.</translation>
     </message>
     <message>
         <source>%1 right answers in this run.</source>
-        <translation>%1 richtige Antworten in dieser Runde.</translation>
+        <translation>%1 richtige Antworten in diesem Durchgang.</translation>
     </message>
 </context>
 <context>
@@ -423,10 +423,6 @@ Kvatoli-Team</translation>
         <translation>Zeigt oder verbirgt die Tasten für die ungarischen Buchstaben</translation>
     </message>
     <message>
-        <source>Starts the extended variant over the whole word list</source>
-        <translation>Startet die erweiterte Fassung mit der ganzen Wortliste</translation>
-    </message>
-    <message>
         <source>Sol&amp;ution</source>
         <translation>Lös&amp;ung</translation>
     </message>
@@ -448,7 +444,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>&amp;Assist</source>
-        <translation>&amp;Assistent</translation>
+        <translation>Hil&amp;fe</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
@@ -456,19 +452,19 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Drücken Sie dann die Taste „Enter“. Machen Sie so weiter.</translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Drücken Sie dann die Eingabetaste. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution. Then click on the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Klicken Sie dann auf „Weiter“ oder drücken Sie die Taste „Enter“. Machen Sie so weiter.</translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung. Klicken Sie dann auf „Weiter“ oder drücken Sie die Eingabetaste. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Drücken Sie dann die Taste „Enter“. Machen Sie so weiter.</translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Drücken Sie dann die Eingabetaste. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click on the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Klicken Sie dann auf „Weiter“ oder drücken Sie die Taste „Enter“. Machen Sie so weiter.</translation>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Klicken Sie dann auf „Weiter“ oder drücken Sie die Eingabetaste. Machen Sie so weiter.</translation>
     </message>
     <message>
         <source>If you want to see the main words to be used in the sentence, click the picture.</source>
@@ -485,6 +481,34 @@ Kvatoli-Team</translation>
     <message>
         <source>&amp;Say again</source>
         <translation>Noch einmal &amp;sagen</translation>
+    </message>
+    <message>
+        <source>Switches to the extended variant over the whole word list; then press Start</source>
+        <translation>Wechselt zur erweiterten Fassung mit der ganzen Wortliste; drücken Sie dann Start</translation>
+    </message>
+    <message>
+        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Durchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Übungsdurchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>Mistakes to practise: %1.</source>
+        <translation>Fehler zum Üben: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise mistakes</source>
+        <translation>&amp;Fehler üben</translation>
+    </message>
+    <message>
+        <source>Mistakes waiting to be practised: %1.</source>
+        <translation>Noch zu übende Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>No mistakes are waiting to be practised.</source>
+        <translation>Es sind keine Fehler zu üben.</translation>
     </message>
 </context>
 <context>
@@ -727,7 +751,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Make sentences according to the pictures in written or/and oral form.</source>
-        <translation>Bilden Sie Sätze zu den Bildern, schriftlich oder mündlich.</translation>
+        <translation>Sätze zu den Bildern bilden, schriftlich und/oder mündlich.</translation>
     </message>
     <message>
         <source>(Adverbs of place: Hol? Hova?)</source>
@@ -814,7 +838,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>This exercise has been accomplished. If you want to restart it, click on the &quot;Restart&quot; button.</source>
-        <translation>Sie haben diese Übung geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
+        <translation>Sie haben die Übung geschafft. Wenn Sie sie noch einmal machen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>Do not forget to use a full stop at the end of the sentence.</source>

@@ -18,8 +18,8 @@
     <message>
         <source>Programmed by the
 Kvatoli team</source>
-        <translation>Programozta a
-Kvatoli csapat</translation>
+        <translation>Programozta:
+a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>For more information click here:</source>
@@ -134,7 +134,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Eight exercises of lesson 4 of a Hungarian course, for learners of Hungarian: the suffixes -ba/-be and -ra/-re, the accusative of nouns, numerals and adjectives, sentences about pictures and two gap texts.</source>
-        <translation>Egy magyartanfolyam 4. leckéjének nyolc feladata a magyar nyelv tanulóinak: a -ba/-be és a -ra/-re helyhatározó rag, a főnevek, a számnevek és a melléknevek tárgyragja, mondatok képekről és két kiegészítendő szöveg.</translation>
+        <translation>Egy magyartanfolyam 4. leckéjének nyolc feladata a magyar nyelv tanulóinak: a -ba/-be és a -ra/-re helyhatározó rag, a főnevek, a számnevek és a melléknevek tárgyragja, mondatok képekről és két hiányos szöveg.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -216,7 +216,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>1/a.   Put in the right endings:</source>
-        <translation>1/a.   Írd be a ragokat:</translation>
+        <translation>1/a.   Írd be a helyes ragokat:</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>1/b.   Put in the right endings:</source>
-        <translation>1/b.   Írd be a ragokat:</translation>
+        <translation>1/b.   Írd be a helyes ragokat:</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>2/a.   Put in the right endings:</source>
-        <translation>2/a.   Írd be a ragokat:</translation>
+        <translation>2/a.   Írd be a helyes ragokat:</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>2/b. Put in the right endings:</source>
-        <translation>2/b. Írd be a ragokat:</translation>
+        <translation>2/b. Írd be a helyes ragokat:</translation>
     </message>
 </context>
 <context>
@@ -260,7 +260,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>2/c. Put in the right endings:</source>
-        <translation>2/c. Írd be a ragokat:</translation>
+        <translation>2/c. Írd be a helyes ragokat:</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Opens exercise %1</source>
-        <translation>%1 feladat megnyitása</translation>
+        <translation>Megnyitja ezt a feladatot: %1</translation>
     </message>
     <message>
         <source>Starts the exercise</source>
@@ -421,10 +421,6 @@ Kvatoli csapat</translation>
     <message>
         <source>Shows or hides the keys for the Hungarian letters</source>
         <translation>Megmutatja vagy elrejti a magyar betűk billentyűit</translation>
-    </message>
-    <message>
-        <source>Starts the extended variant over the whole word list</source>
-        <translation>Elindítja a bővített változatot a teljes szólistával</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
@@ -464,11 +460,11 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattints az „Indítás” gombra, és írd be a megoldást bármelyik hiány helyére. Aztán nyomd meg az „Enter” billentyűt. Folytasd így.</translation>
+        <translation>Kattints az „Indítás” gombra, és írd be a megoldást bármelyik üres helyre. Aztán nyomd meg az „Enter” billentyűt. Folytasd így.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click on the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattints az „Indítás” gombra, és írd be a megoldást bármelyik hiány helyére. Aztán kattints a „Tovább” gombra, vagy nyomd meg az „Enter” billentyűt. Folytasd így.</translation>
+        <translation>Kattints az „Indítás” gombra, és írd be a megoldást bármelyik üres helyre. Aztán kattints a „Tovább” gombra, vagy nyomd meg az „Enter” billentyűt. Folytasd így.</translation>
     </message>
     <message>
         <source>If you want to see the main words to be used in the sentence, click the picture.</source>
@@ -484,7 +480,35 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>&amp;Say again</source>
-        <translation>&amp;Ismétlés</translation>
+        <translation>&amp;Ismételt felolvasás</translation>
+    </message>
+    <message>
+        <source>Switches to the extended variant over the whole word list; then press Start</source>
+        <translation>Átvált a bővített változatra a teljes szólistával; utána nyomd meg az Indítás gombot</translation>
+    </message>
+    <message>
+        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó gyakorló kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
+    </message>
+    <message>
+        <source>Mistakes to practise: %1.</source>
+        <translation>Gyakorolandó hibák: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise mistakes</source>
+        <translation>&amp;Hibák gyakorlása</translation>
+    </message>
+    <message>
+        <source>Mistakes waiting to be practised: %1.</source>
+        <translation>Gyakorlásra váró hibák: %1.</translation>
+    </message>
+    <message>
+        <source>No mistakes are waiting to be practised.</source>
+        <translation>Nincs gyakorlásra váró hiba.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +523,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Word before gap %1</source>
-        <translation>A(z) %1. hiány előtti szó</translation>
+        <translation>%1. hiány előtti szó</translation>
     </message>
     <message>
         <source>Change its end where the answer needs it</source>
@@ -519,7 +543,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Right, gap %1 closed.</source>
-        <translation>Helyes, a(z) %1. hiány kitöltve.</translation>
+        <translation>Helyes, kitöltve: %1. hiány.</translation>
     </message>
     <message>
         <source>Closed: %1</source>
@@ -727,7 +751,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Make sentences according to the pictures in written or/and oral form.</source>
-        <translation>Alkoss mondatokat a képekről írásban vagy szóban.</translation>
+        <translation>Alkoss mondatokat a képekről írásban és/vagy szóban.</translation>
     </message>
     <message>
         <source>(Adverbs of place: Hol? Hova?)</source>
@@ -739,11 +763,11 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>(Accusative: adjectives and numerals)</source>
-        <translation>(Tárgyrag: melléknevek, számnevek)</translation>
+        <translation>(Tárgyrag: melléknév, számnév)</translation>
     </message>
     <message>
         <source>(Acc.: nouns, adjectives and numerals)</source>
-        <translation>(Tárgyrag: főnevek, melléknevek, számnevek)</translation>
+        <translation>(Tárgyrag: főnév, melléknév, számnév)</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -799,7 +823,7 @@ Kvatoli csapat</translation>
     </message>
     <message>
         <source>Select the exercise you want to work with by clicking on its number. (All of them correspond to those in the part D of  &quot;Lomberi!&quot;.)</source>
-        <translation>Kattints annak a feladatnak a számára, amelyikkel dolgozni szeretnél. (Mindegyik a „Lomberi!” D részének egy feladata.)</translation>
+        <translation>Kattints annak a feladatnak a sorszámára, amelyikkel dolgozni szeretnél. (Mindegyik a „Lomberi!” D részének egy feladata.)</translation>
     </message>
 </context>
 <context>

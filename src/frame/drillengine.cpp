@@ -43,6 +43,7 @@ void DrillEngine::PickRandom(int lower, int upper)
 
 void DrillEngine::beginRun()
 {
+    m_practise.clear();
     FillQuestions();
     if (PlusMode == 0) {
         RoundSize = m_normalSize;
@@ -51,6 +52,28 @@ void DrillEngine::beginRun()
         RoundSize = extendedSize();
         PickRandom(0, extendedSize() - 1);
     }
+}
+
+void DrillEngine::beginPractise(const QList<int> &items)
+{
+    FillQuestions();
+    m_practise.clear();
+    for (int item : items)
+        if (item >= 0 && item < Questions.size() && !m_practise.contains(item))
+            m_practise.append(item);
+    RoundSize = static_cast<int>(m_practise.size());
+    DoneCount = 0;
+    pickPractise();
+}
+
+void DrillEngine::pickPractise()
+{
+    QList<int> left;
+    for (int item : m_practise)
+        if (!Questions.at(item).isEmpty())
+            left.append(item);
+    if (!left.isEmpty())
+        CurrentIndex = left.at(randomIndex(0, static_cast<int>(left.size()) - 1));
 }
 
 bool DrillEngine::isCorrect(const QString &question, const QString &answer) const
@@ -65,10 +88,14 @@ DrillEngine::Outcome DrillEngine::AcceptAnswer()
     Questions[CurrentIndex].clear();
     ++DoneCount;
     if (DoneCount < RoundSize) {
-        PickRandom(0, upperIndex());
+        if (practising())
+            pickPractise();
+        else
+            PickRandom(0, upperIndex());
         return Outcome::NextItem;
     }
     if (DoneCount == RoundSize) {
+        m_practise.clear();
         FillQuestions();
         DoneCount = 0;
         return Outcome::RunFinished;
@@ -81,6 +108,7 @@ void DrillEngine::ResetExercise()
     CurrentIndex = 0;
     DoneCount = 0;
     PlusMode = 0;
+    m_practise.clear();
     FillQuestions();
 }
 

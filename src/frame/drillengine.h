@@ -34,6 +34,10 @@ public:
 
     // A new run of the current variant: every item back, its size set, the first item drawn.
     void beginRun();
+    // A practise run of the current variant: only `items` (indices), each once,
+    // in random order.
+    void beginPractise(const QList<int> &items);
+    bool practising() const { return !m_practise.isEmpty(); }
     // Both boxes trimmed and joined, compared exactly with the item on display.
     bool isCorrect(const QString &question, const QString &answer) const;
 
@@ -53,7 +57,11 @@ public:
     int extendedSize() const { return static_cast<int>(m_items.size()); }
 
 private:
+    // Draws the next item of a practise run among those not done.
+    void pickPractise();
+
     std::span<const DrillItem> m_items;
+    QList<int> m_practise; // the items of a practise run; empty in a whole run
     int m_normalSize;
 };
 

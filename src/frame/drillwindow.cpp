@@ -4,6 +4,7 @@
 #include "access/spokentext.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
+#include "shell/trimspaces.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,7 +46,7 @@ DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
             m_questionWord = spokenText(label->text());
     markHungarian(m_question);
     markHungarian(m_answer);
-    m_announcer = new Announcer(this, [this] { return spokenReport(); });
+    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     // The learner corrects the end of the base word, so the caret waits there.
     caretToEndOnFocus(m_question);
 
@@ -89,7 +90,8 @@ QString DrillWindow::spokenQuestion() const
 
 QString DrillWindow::spokenReport() const
 {
-    const QStringList answers = logText().split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    // The answers alone, without the line a clean practise run adds under them.
+    const QStringList answers = logText().section(QLatin1Char('\n'), 0, 0).split(QStringLiteral("; "), Qt::SkipEmptyParts);
     if (answers.isEmpty())
         return QCoreApplication::translate("DrillWindow", "No correct answers yet.");
     const QString list = answers.join(QStringLiteral(", "));
@@ -116,26 +118,53 @@ QWidget *DrillWindow::focusTarget() const
 
 void DrillWindow::start()
 {
+    recorder().begin(RunKind::Whole, plusOnDisplay());
+    m_engine.beginRun();
+    showFirstItem(QString());
+}
+
+void DrillWindow::startPractise(const QList<MissedItem> &items)
+{
+    QList<int> indices;
+    for (const MissedItem &item : items)
+        indices.append(item.item);
+    recorder().begin(RunKind::Mistakes, plusOnDisplay());
+    m_engine.beginPractise(indices);
+    showFirstItem(practiseOpening(m_engine.RoundSize));
+}
+
+void DrillWindow::showFirstItem(const QString &news)
+{
     setLog(QString());
     if (m_particulars.startTitle)
         Common::Title = QString::fromUtf8(m_particulars.startTitle);
     if (m_particulars.startMsgWrong)
         Common::MsgWrong = QCoreApplication::translate(frame().context, m_particulars.startMsgWrong);
-    m_engine.beginRun();
     m_question->setText(m_engine.prompt());
-    m_announcer->announce(m_answer, spokenQuestion());
+    recordShown();
+    m_announcer->announce(m_answer, spokenQuestion(), news);
     focusIfPossible(m_answer);
     startButton()->setEnabled(false);
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
 }
 
+void DrillWindow::recordShown()
+{
+    recorder().show(m_engine.CurrentIndex, m_engine.prompt(), m_engine.solution());
+}
+
 void DrillWindow::next()
 {
-    if (m_engine.isCorrect(m_question->text(), m_answer->text()))
+    if (m_engine.isCorrect(m_question->text(), m_answer->text())) {
         AcceptAnswer();
-    else
-        showWrongAnswer();
+        return;
+    }
+    // Enter with nothing added to the word is no answer.
+    const QString typed = trimSpaces(m_question->text()) + trimSpaces(m_answer->text());
+    if (typed != trimSpaces(m_engine.prompt()))
+        recorder().wrongAnswer(typed);
+    showWrongAnswer();
 }
 
 void DrillWindow::AcceptAnswer()
@@ -148,6 +177,7 @@ void DrillWindow::AcceptAnswer()
     switch (m_engine.AcceptAnswer()) {
     case DrillEngine::Outcome::NextItem:
         m_question->setText(m_engine.prompt());
+        recordShown();
         m_announcer->announce(m_answer, spokenQuestion(), QCoreApplication::translate("DrillWindow", "Right: %1.").arg(accepted));
         focusIfPossible(m_answer);
         break;
@@ -161,6 +191,7 @@ void DrillWindow::AcceptAnswer()
 
 void DrillWindow::endOfRun()
 {
+    const QString told = finishRun();
     const QString text = m_particulars.endText ? QCoreApplication::translate(frame().context, m_particulars.endText)
                                                : Common::MsgAccomplished;
     const QString title = m_particulars.endTitle ? QString::fromUtf8(m_particulars.endTitle) : Common::Title;
@@ -171,10 +202,15 @@ void DrillWindow::endOfRun()
     startButton()->setEnabled(true);
     showRestartOnStart(true);
     focusIfPossible(startButton());
+    // A sighted learner reads it under the answers of the run.
+    if (!told.isEmpty())
+        setLog(logText() + QLatin1Char('\n') + told);
+    m_announcer->say(told);
 }
 
 void DrillWindow::solution()
 {
+    recorder().solutionShown();
     showSolution(m_engine.solution());
 }
 
@@ -190,11 +226,14 @@ void DrillWindow::ResetExercise()
 
 void DrillWindow::plus()
 {
+    recorder().abandon();
     ResetExercise();
     m_engine.PlusMode = 1;
     m_invitation->setVisible(false);
     m_plus->setVisible(false);
     focusIfPossible(startButton());
+    // The Plus variant's mistakes are on offer now.
+    updatePractiseItem();
 }
 
 } // namespace k04d

@@ -56,9 +56,16 @@ protected:
     void fillContent() override;
     void finishLoad() override;
     QWidget *focusTarget() const override;
+    bool plusOnDisplay() const override { return m_engine.PlusMode == 1; }
+    void startPractise(const QList<MissedItem> &items) override;
 
 private:
     void start();
+    // What Start and Practise mistakes share once the engine has drawn:
+    // the first item on display, the buttons of a running drill.
+    void showFirstItem(const QString &news);
+    // The item on display, told to the recorder.
+    void recordShown();
     void next();
     void solution();
     void plus();

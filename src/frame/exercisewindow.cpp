@@ -5,15 +5,18 @@
 #include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "frame/framedesign.h"
+#include "frame/practisemenu.h"
 #include "frame/readaloudmenu.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/speech.h"
 #include "platform/topmost.h"
+#include "record/runlog.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/windows.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -22,6 +25,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace k04d {
 
@@ -29,6 +33,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_layout(frameLayout(exercise))
+    , m_recorder(exercise)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     installScreenReaderInterfaces();
@@ -94,6 +99,8 @@ void ExerciseWindow::buildMenus()
     m_onTop->setObjectName(QStringLiteral("mnuOntop"));
     m_onTop->setCheckable(true);
     m_readAloud = new ReadAloudMenu(options, this);
+    m_practise = new PractiseMenu(options, this);
+    m_recorder.setChanged([this] { updatePractiseItem(); });
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -183,6 +190,72 @@ void ExerciseWindow::showSolution(const QString &solution, const QString &heard)
 void ExerciseWindow::sayAloud(const QString &hungarian)
 {
     m_readAloud->say(hungarian);
+}
+
+QList<MissedItem> ExerciseWindow::waitingMistakes() const
+{
+    return RunLog::instance().waiting(m_layout.exercise, plusOnDisplay());
+}
+
+void ExerciseWindow::practiseMistakes()
+{
+    const QList<MissedItem> items = waitingMistakes();
+    if (items.isEmpty() || runGoing())
+        return;
+    startPractise(items);
+}
+
+QAction *ExerciseWindow::practiseItem() const
+{
+    return m_practise->item();
+}
+
+void ExerciseWindow::updatePractiseItem()
+{
+    if (m_practise)
+        m_practise->update();
+}
+
+QString ExerciseWindow::scoreReport() const
+{
+    const QList<RunRecord> &runs = RunLog::instance().runs();
+    const auto last = std::find_if(runs.crbegin(), runs.crend(),
+                                   [this](const RunRecord &run) { return run.exercise == m_layout.exercise; });
+    if (last == runs.crend())
+        return QString();
+    const char *counts = last->kind == RunKind::Whole
+        ? QT_TRANSLATE_NOOP("ExerciseWindow", "Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.")
+        : QT_TRANSLATE_NOOP("ExerciseWindow", "Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.");
+    QString report = QCoreApplication::translate("ExerciseWindow", counts)
+                         .arg(last->items)
+                         .arg(last->rightFirstTime())
+                         .arg(last->wrongTries())
+                         .arg(last->solutionsShown());
+    // A clean practise run of the variant on display is told in one sentence.
+    const auto waiting = waitingMistakes().size();
+    if (waiting > 0 || (last->kind == RunKind::Mistakes && last->plus == plusOnDisplay()))
+        report += QLatin1Char(' ') + PractiseMenu::waitingText(waiting);
+    return report;
+}
+
+QString ExerciseWindow::finishRun()
+{
+    const bool practise = m_recorder.running() && m_recorder.kind() == RunKind::Mistakes;
+    m_recorder.finish();
+    if (practise && waitingMistakes().isEmpty())
+        return PractiseMenu::waitingText(0);
+    return QString();
+}
+
+QString ExerciseWindow::practiseOpening(int items)
+{
+    return QCoreApplication::translate("ExerciseWindow", "Mistakes to practise: %1.").arg(items);
+}
+
+QString ExerciseWindow::withScore(const QString &report) const
+{
+    const QString score = scoreReport();
+    return score.isEmpty() ? report : score + QLatin1Char(' ') + report;
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)

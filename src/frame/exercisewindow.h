@@ -3,6 +3,7 @@
 #include "forms/controlspec.h"
 #include "frame/framelayout.h"
 #include "platform/messagebox.h"
+#include "record/runrecorder.h"
 
 #include <QMainWindow>
 #include <span>
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace k04d {
 
+class PractiseMenu;
 class ReadAloudMenu;
 
 // What every exercise window shares: its frame of controls and menus, the load
@@ -57,7 +59,30 @@ public:
 
     QString howToText() const;
 
+    // The window's runs, as the run log and the Options menu see them.
+    RunRecorder &recorder() { return m_recorder; }
+    bool runGoing() const { return m_recorder.running(); }
+    // The mistakes a practise run would ask now: those of the variant on display.
+    QList<MissedItem> waitingMistakes() const;
+    // Options -> Practise mistakes: a practise run over the waiting mistakes, at once.
+    void practiseMistakes();
+    QAction *practiseItem() const;
+    // Follows a change of the variant on display or of the run going.
+    void updatePractiseItem();
+    // What Ctrl+L says first: the last finished run's counts and the
+    // mistakes waiting; empty before this window finished a run.
+    QString scoreReport() const;
+
 protected:
+    // The run going is over and goes to the run log; returns what the window
+    // tells beside its end-of-run message: after a clean practise run, that
+    // no mistake waits any more; else nothing.
+    QString finishRun();
+    // Heard when a practise run opens: how many items it asks.
+    static QString practiseOpening(int items);
+    // Ctrl+L's report of a window: the score first, then `report`.
+    QString withScore(const QString &report) const;
+
     // The exercise's content steps of the load step.
     virtual void fillContent() {}
     // The exercise's closing step of the load step.
@@ -66,6 +91,10 @@ protected:
     virtual QWidget *focusTarget() const = 0;
     // Whether ShowWrongAnswer moves the focus back to the target itself.
     virtual bool wrongAnswerFocuses() const { return false; }
+    // The drills' extended variant is on display.
+    virtual bool plusOnDisplay() const { return false; }
+    // Begins a run of the kind Mistakes over `items` (never empty).
+    virtual void startPractise(const QList<MissedItem> &items) = 0;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +112,8 @@ private:
     Controls m_controls;
     QAction *m_onTop = nullptr;
     ReadAloudMenu *m_readAloud = nullptr;
+    RunRecorder m_recorder;
+    PractiseMenu *m_practise = nullptr;
     bool m_onTopChecked = false;
 };
 

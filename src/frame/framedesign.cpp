@@ -47,7 +47,7 @@ void describeFrameControls(const Controls &controls, const FrameLayout &l)
     describe("Command3", QCoreApplication::translate("ExerciseWindow", "Back to the main menu"));
     describe(l.solution, QCoreApplication::translate("ExerciseWindow", "Shows the solution"));
     describe("Command13", QCoreApplication::translate("ExerciseWindow", "Shows or hides the keys for the Hungarian letters"));
-    describe(l.plus, QCoreApplication::translate("ExerciseWindow", "Starts the extended variant over the whole word list"));
+    describe(l.plus, QCoreApplication::translate("ExerciseWindow", "Switches to the extended variant over the whole word list; then press Start"));
 }
 
 std::vector<ControlSpec> frameDesignTop(const FrameLayout &l)

@@ -1,5 +1,6 @@
 #include "support/program.h"
 
+#include "record/runlog.h"
 #include "shell/common.h"
 #include "shell/fonts.h"
 #include "shell/mainmenu.h"
@@ -47,6 +48,7 @@ void resetProgram()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Common::resetSharedValues();
+    RunLog::instance().clear();
     setReadAloudOn(false);
 }
 

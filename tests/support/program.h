@@ -27,7 +27,7 @@ public:
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };
 
-// Closes every window, deletes it and empties the shared values, as at program start.
+// Closes every window, deletes it and empties the shared values and the run log, as at program start.
 void resetProgram();
 
 // Opens the main menu as after the splash (which also loads the shared texts).

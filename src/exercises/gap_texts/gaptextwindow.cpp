@@ -45,7 +45,7 @@ GapTextWindow::GapTextWindow(const GapTextContent &content)
         caretToEndOnFocus(box);
     }
     nameBoxes();
-    m_announcer = new Announcer(this, [this] { return spokenReport(); });
+    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     content.setTabOrder(controls());
     m_expectedEnding = QString::fromUtf8(content.gaps[0].expectedEnding);
 
@@ -176,34 +176,124 @@ bool GapTextWindow::focusGap(int index)
 void GapTextWindow::start()
 {
     if (startShowsRestart()) {
-        for (int i = 0; i < gapCount(); ++i) {
-            m_gaps[i]->setAccessibleDescription(spokenContext(i));
-            m_gaps[i]->setEnabled(true);
-            m_gaps[i]->clear();
-            setBoxColour(m_gaps[i], m_content.gaps[i].open);
-        }
+        for (int i = 0; i < gapCount(); ++i)
+            openGap(i);
         for (const WordBoxSpec &word : m_content.wordBoxes) {
             QLineEdit *box = controls().edit(QString::fromLatin1(word.name));
             box->setEnabled(true);
             box->setText(QString::fromUtf8(word.initial));
         }
         m_doneCount = 0;
+        recorder().begin(RunKind::Whole, false);
+    } else if (!runGoing()) {
+        // Start again during a run with nothing reset goes on with that run.
+        recorder().begin(RunKind::Whole, false);
     }
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
     m_closedNote.clear();
+    focusFirstOpenGap(QString());
+}
+
+void GapTextWindow::focusFirstOpenGap(const QString &news)
+{
     // Start again during the first run may find gap 0 closed: take the first open one.
     for (int i = 0; i < gapCount(); ++i) {
         if (isOpen(i)) {
             // A gap that has the focus already is not read again by its focus:
             // then only this tells the reader.
             const bool hadFocus = m_gaps[i]->hasFocus();
+            m_closedNote = news; // heard with the gap as the focus arrives
             focusGap(i);
-            if (hadFocus)
-                m_announcer->announce(m_gaps[i], spokenContext(i));
+            if (hadFocus) {
+                m_closedNote.clear();
+                m_announcer->announce(m_gaps[i], spokenContext(i), news);
+            }
             break;
         }
     }
+}
+
+void GapTextWindow::openGap(int index)
+{
+    m_gaps[index]->setAccessibleDescription(spokenContext(index));
+    m_gaps[index]->setEnabled(true);
+    m_gaps[index]->clear();
+    setBoxColour(m_gaps[index], m_content.gaps[index].open);
+}
+
+QLineEdit *GapTextWindow::wordBoxOf(int index) const
+{
+    const char *word = m_content.gaps[index].wordBox;
+    return word ? controls().edit(QString::fromLatin1(word)) : nullptr;
+}
+
+QString GapTextWindow::initialWord(int index) const
+{
+    const char *name = m_content.gaps[index].wordBox;
+    for (const WordBoxSpec &word : m_content.wordBoxes)
+        if (name && qstrcmp(word.name, name) == 0)
+            return QString::fromUtf8(word.initial);
+    return QString();
+}
+
+void GapTextWindow::closeWithAcceptedText(int index)
+{
+    const GapSpec &gap = m_content.gaps[index];
+    const QString ending = QString::fromUtf8(gap.expectedEnding);
+    if (QLineEdit *word = wordBoxOf(index)) {
+        const QString whole = QString::fromUtf8(gap.other);
+        word->setText(whole.left(whole.size() - ending.size()));
+    }
+    m_gaps[index]->setText(ending);
+    m_gaps[index]->setAccessibleDescription(
+        QCoreApplication::translate("GapTextWindow", "Closed: %1").arg(spokenContext(index)));
+    m_gaps[index]->setEnabled(false);
+    setBoxColour(m_gaps[index], gap.closed);
+}
+
+void GapTextWindow::startPractise(const QList<MissedItem> &items)
+{
+    QList<int> missed;
+    for (const MissedItem &item : items)
+        if (item.item >= 1 && item.item <= gapCount() && !missed.contains(item.item - 1))
+            missed.append(item.item - 1);
+    if (missed.isEmpty())
+        return;
+    recorder().begin(RunKind::Mistakes, false);
+    for (int i = 0; i < gapCount(); ++i) {
+        if (missed.contains(i)) {
+            openGap(i);
+            if (QLineEdit *word = wordBoxOf(i)) {
+                word->setEnabled(true);
+                word->setText(initialWord(i));
+            }
+        } else if (isOpen(i)) {
+            closeWithAcceptedText(i);
+        }
+    }
+    // The count starts at the gaps that stay closed.
+    m_doneCount = gapCount() - static_cast<int>(missed.size());
+    solutionButton()->setEnabled(true);
+    nextButton()->setEnabled(true);
+    m_closedNote.clear();
+    focusFirstOpenGap(practiseOpening(static_cast<int>(missed.size())));
+}
+
+void GapTextWindow::recordShown(int index)
+{
+    const QString question = textInFront(m_content.design, m_gaps.at(index)->objectName()) + QStringLiteral(" …");
+    recorder().show(index + 1, question.trimmed(), solutionWord(m_content, index));
+}
+
+QString GapTextWindow::typedFor(int index) const
+{
+    const QString gapText = m_gaps.at(index)->text();
+    const QLineEdit *word = wordBoxOf(index);
+    // An untouched word with an empty gap is no answer yet.
+    if (!word || (trimSpaces(gapText).isEmpty() && word->text() == initialWord(index)))
+        return gapText;
+    return word->text() + gapText;
 }
 
 bool GapTextWindow::isRight(int index) const
@@ -226,10 +316,13 @@ void GapTextWindow::next()
     // A closed gap keeps its accepted text and is never counted twice.
     if (!isOpen(m_currentGap))
         return;
-    if (isRight(m_currentGap))
+    recordShown(m_currentGap);
+    if (isRight(m_currentGap)) {
         AcceptAnswer();
-    else
+    } else {
+        recorder().wrongAnswer(typedFor(m_currentGap));
         showWrongAnswer();
+    }
 }
 
 void GapTextWindow::AcceptAnswer()
@@ -246,6 +339,7 @@ void GapTextWindow::AcceptAnswer()
     // The last gap's word is heard within the whole text.
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
+        const QString told = finishRun();
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
         // Start takes the focus before Next is disabled, so that losing Next's
@@ -255,6 +349,7 @@ void GapTextWindow::AcceptAnswer()
         m_doneCount = 0;
         nextButton()->setEnabled(false);
         solutionButton()->setEnabled(false);
+        m_announcer->say(told);
         return;
     }
     FocusNextGap();
@@ -275,6 +370,8 @@ void GapTextWindow::FocusNextGap()
 
 void GapTextWindow::solution()
 {
+    recordShown(m_currentGap);
+    recorder().solutionShown();
     showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution), solutionWord(m_content, m_currentGap));
 }
 

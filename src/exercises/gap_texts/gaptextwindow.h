@@ -32,6 +32,8 @@ protected:
     QWidget *focusTarget() const override;
     bool wrongAnswerFocuses() const override { return true; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Only the missed gaps open again; the others are closed with their accepted text.
+    void startPractise(const QList<MissedItem> &items) override;
 
 private:
     void start();
@@ -44,6 +46,16 @@ private:
     bool isRight(int index) const;
     bool isOpen(int index) const;
     bool focusGap(int index);
+    // Gives the first open gap the focus; `news` is heard with it.
+    void focusFirstOpenGap(const QString &news);
+    void openGap(int index);
+    // Closes an open gap with the text a right answer gives it.
+    void closeWithAcceptedText(int index);
+    QLineEdit *wordBoxOf(int index) const;
+    QString initialWord(int index) const;
+    void recordShown(int index);
+    // What the learner gave the gap: its text, after the word box where one joins it.
+    QString typedFor(int index) const;
     void gapFocused(int index);
     // What a screen reader hears with a gap: the text from the gap before it
     // to the gap after it, the gap itself as "blank".

@@ -77,7 +77,7 @@ PictureWindow::PictureWindow()
         QCoreApplication::translate("Exercise3", "The sentence about the picture, for the person beside it"));
     label1()->setBuddy(box);
     markHungarian(box);
-    m_announcer = new Announcer(this, [this] { return spokenReport(); });
+    m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     translateKeysIn(box, kTranslateKeyTable);
     // A learner may paste any amount of text; the cleaning copes with it.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -111,10 +111,65 @@ bool PictureWindow::inRandomRun() const
     return startShowsRestart();
 }
 
+int PictureWindow::currentItem() const
+{
+    return practising() ? m_practiseItem : Common::PictureItem;
+}
+
+void PictureWindow::recordShown(int item)
+{
+    if (!validItem(item))
+        return;
+    const PictureContent::Item &shown = PictureContent::Items[at(item)];
+    const QString question = QString::fromUtf8(shown.person) + QLatin1Char(' ') + m_verbs[at(shown.scene)]
+                             + QStringLiteral(", ") + m_places[at(shown.scene)];
+    recorder().show(item, question, QString::fromUtf8(PictureContent::Sentences[at(item)]));
+}
+
+void PictureWindow::startPractise(const QList<MissedItem> &items)
+{
+    m_practiseLeft.clear();
+    for (const MissedItem &item : items)
+        if (validItem(item.item) && !m_practiseLeft.contains(item.item))
+            m_practiseLeft.append(item.item);
+    if (m_practiseLeft.isEmpty())
+        return;
+    recorder().begin(RunKind::Mistakes, false);
+    m_rightAnswers = 0;
+    m_openingNews = practiseOpening(static_cast<int>(m_practiseLeft.size()));
+    startButton()->setEnabled(false);
+    nextButton()->setEnabled(true);
+    solutionButton()->setEnabled(true);
+    drawPractiseItem();
+}
+
+void PictureWindow::drawPractiseItem()
+{
+    m_practiseItem = m_practiseLeft.at(randomIndex(0, static_cast<int>(m_practiseLeft.size()) - 1));
+    ShowItem();
+    answerBox()->clear();
+    focusIfPossible(answerBox());
+}
+
+void PictureWindow::endPractise()
+{
+    nextButton()->setEnabled(false);
+    startButton()->setEnabled(true);
+    focusIfPossible(startButton());
+    m_practiseItem = -1;
+    const QString told = finishRun();
+    message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
+    clearItem();
+    solutionButton()->setEnabled(false);
+    m_announcer->say(told);
+}
+
 void PictureWindow::startClicked()
 {
     if (!inRandomRun()) {
         m_rightAnswers = 0;
+        recorder().begin(RunKind::Whole, false);
+        recordShown(0);
         showScene(0, QString::fromUtf8(PictureContent::Items[0].person));
         focusIfPossible(answerBox());
         Common::PictureItem = 0;
@@ -127,22 +182,31 @@ void PictureWindow::startClicked()
     // stays to do but the draw counts.
     if (Common::PictureCount == 0)
         m_rightAnswers = 0;
+    if (!runGoing())
+        recorder().begin(RunKind::Whole, false);
     nextButton()->setEnabled(true);
     DrawItem();
 }
 
 void PictureWindow::CheckSentence()
 {
-    if (!validItem(Common::PictureItem))
+    const int item = currentItem();
+    if (!validItem(item))
         return;
+    // As the learner typed it, before the program mends spaces and the capital.
+    const QString asTyped = trimSpaces(answerBox()->text());
     CollapseSpaces();
     CapitaliseFirst();
     const QString typed = trimSpaces(answerBox()->text());
-    if (typed == m_sentences[at(Common::PictureItem)] || typed == m_sentencesWithPronoun[at(Common::PictureItem)]) {
+    // In a practise run the item's sentence is never emptied: compare with the table.
+    const QString expected = practising() ? QString::fromUtf8(PictureContent::Sentences[at(item)]) : m_sentences[at(item)];
+    if (typed == expected || typed == m_sentencesWithPronoun[at(item)]) {
         sayAloud(typed);
         AcceptAnswer();
-    } else
+    } else {
+        recorder().wrongAnswer(asTyped);
         showWrongAnswer();
+    }
 }
 
 void PictureWindow::CollapseSpaces()
@@ -175,7 +239,13 @@ void PictureWindow::AcceptAnswer()
 {
     ++m_rightAnswers;
     m_justAnswered = true;
-    if (inRandomRun()) {
+    if (practising()) {
+        m_practiseLeft.removeOne(m_practiseItem);
+        if (m_practiseLeft.isEmpty())
+            endPractise();
+        else
+            drawPractiseItem();
+    } else if (inRandomRun()) {
         m_sentences[at(Common::PictureItem)].clear();
         DrawItem();
     } else if (Common::PictureItem < kLastFirstRunItem) {
@@ -186,6 +256,7 @@ void PictureWindow::AcceptAnswer()
         nextButton()->setEnabled(false);
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
+        finishRun();
         message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
         showRestartOnStart(true);
         clearItem();
@@ -206,6 +277,7 @@ void PictureWindow::DrawItem()
         focusIfPossible(answerBox());
         return;
     }
+    finishRun();
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Critical);
     nextButton()->setEnabled(false);
     startButton()->setEnabled(true);
@@ -218,9 +290,11 @@ void PictureWindow::DrawItem()
 
 void PictureWindow::ShowItem()
 {
-    if (!validItem(Common::PictureItem))
+    const int shown = currentItem();
+    if (!validItem(shown))
         return;
-    const PictureContent::Item &item = PictureContent::Items[at(Common::PictureItem)];
+    recordShown(shown);
+    const PictureContent::Item &item = PictureContent::Items[at(shown)];
     showScene(item.scene, QString::fromUtf8(item.person));
 }
 
@@ -233,8 +307,10 @@ void PictureWindow::showScene(int scene, const QString &person)
     label1()->setText(person);
     // The learner writes in the answer box: the person and the scene are heard there.
     const QString item = QCoreApplication::translate("Exercise3", "Person: %1. Picture: %2").arg(spokenText(person), store->accessibleDescription());
-    m_announcer->announce(answerBox(), item, m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : QString());
+    QString news = m_justAnswered ? QCoreApplication::translate("Exercise3", "Right.") : m_openingNews;
+    m_announcer->announce(answerBox(), item, news);
     m_justAnswered = false;
+    m_openingNews.clear();
 }
 
 void PictureWindow::clearItem()
@@ -257,7 +333,7 @@ QString PictureWindow::spokenReport() const
 
 void PictureWindow::pictureClicked()
 {
-    const int scene = validItem(Common::PictureItem) ? PictureContent::Items[at(Common::PictureItem)].scene : 0;
+    const int scene = validItem(currentItem()) ? PictureContent::Items[at(currentItem())].scene : 0;
     const QString indent(24, QLatin1Char(' '));
     const QString text = QCoreApplication::translate("Exercise3", "The main words to use in the sentence are:") + QStringLiteral("\r\n\r\n")
                          + indent + m_verbs[at(scene)] + QStringLiteral("\r\n") + indent + m_places[at(scene)];
@@ -268,8 +344,10 @@ void PictureWindow::pictureClicked()
 void PictureWindow::solutionClicked()
 {
     // The short form, also for the én and te items.
-    if (validItem(Common::PictureItem))
-        showSolution(m_sentences[at(Common::PictureItem)]);
+    if (!validItem(currentItem()))
+        return;
+    recorder().solutionShown();
+    showSolution(QString::fromUtf8(PictureContent::Sentences[at(currentItem())]));
 }
 
 void PictureWindow::FillVerbs()

@@ -2,6 +2,7 @@
 #include "exercises/pictures/picturecontent.h"
 #include "frame/exercisewindow.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -27,6 +28,7 @@ protected:
     void fillContent() override;
     QWidget *focusTarget() const override;
     bool wrongAnswerFocuses() const override { return true; }
+    void startPractise(const QList<MissedItem> &items) override;
 
 private:
     void startClicked();
@@ -51,6 +53,12 @@ private:
 
     // The run kind is told by the Start button's caption.
     bool inRandomRun() const;
+    // A practise run asks its own items and leaves the shared item and count alone.
+    bool practising() const { return m_practiseItem >= 0; }
+    int currentItem() const;
+    void drawPractiseItem();
+    void endPractise();
+    void recordShown(int item);
     QString spokenReport() const;
 
     QLineEdit *answerBox() const;
@@ -60,6 +68,9 @@ private:
     Announcer *m_announcer;
     int m_rightAnswers = 0;      // in this run, for the screen reader's report
     bool m_justAnswered = false; // the next scene is heard after "Right"
+    QString m_openingNews;       // heard with the first scene of a practise run
+    int m_practiseItem = -1;     // the item on display in a practise run
+    QList<int> m_practiseLeft;   // its items not yet answered
     std::array<QString, PictureContent::kSceneCount> m_verbs;
     std::array<QString, PictureContent::kSceneCount> m_places;
     // Also the items still to do in a random run: a done item's entry is emptied.

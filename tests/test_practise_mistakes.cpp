@@ -1,0 +1,587 @@
+// What a run leaves behind and Options -> Practise mistakes, over the three
+// window families: drills (1a, 2a), pictures (3) and gap texts (4, 5). Each
+// family is played by a driver as a learner plays it; the run log is read as
+// the Results window reads it.
+#include "exercises/pictures/picturecontent.h"
+#include "platform/imagebox.h"
+#include "platform/randomsource.h"
+#include "record/runlog.h"
+#include "shell/common.h"
+#include "support/drillplay.h"
+#include "support/program.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+using namespace k04d;
+using namespace k04d::test;
+namespace Content = k04d::PictureContent;
+
+Q_DECLARE_METATYPE(k04d::Exercise)
+
+namespace {
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+void clearBox(QWidget *box)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+}
+
+// Exercise 3: the item on show, told by the picture and the person label.
+int pictureItemOnShow(QWidget *w)
+{
+    auto *image = control<ImageBox>(w, QStringLiteral("Image1"));
+    const QString person = control<QLabel>(w, QStringLiteral("Label1"))->text();
+    for (int i = 0; i < Content::kItemCount; ++i) {
+        const int scene = Content::Items[i].scene;
+        auto *store = control<ImageBox>(w, QStringLiteral("Image2(%1)").arg(scene));
+        if (image->picture() && image->picture() == store->picture() && QString::fromUtf8(Content::Items[i].person) == person)
+            return i;
+    }
+    return -1;
+}
+
+// The keys that give a sentence of exercise 3 on an English keyboard.
+QString pictureKeys(const QString &text)
+{
+    static const QHash<QChar, QChar> keys{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ű', u'\\'},
+                                          {u'ő', u'['},  {u'ü', u'-'}, {u'ö', u'0'}, {u'ú', u']'},
+                                          {u'ó', u'='},  {u'É', u':'}};
+    QString typed;
+    for (QChar c : text)
+        typed.append(keys.value(c, c));
+    return typed;
+}
+
+// A gap's right answer: the keys that change the word box in front (\b is
+// Backspace), the keys for the gap.
+struct GapAnswer {
+    const char *wordBox;
+    const char *wordKeys;
+    const char *gapKeys;
+};
+const QList<GapAnswer> kGaps4 = {{nullptr, nullptr, "at"}, {nullptr, nullptr, "et"}, {nullptr, nullptr, "et"},
+                                 {"Text22", "\b'", "t"},   {nullptr, nullptr, "et"}, {nullptr, nullptr, "at"},
+                                 {nullptr, nullptr, "et"}, {nullptr, nullptr, "at"}};
+const QList<GapAnswer> kGaps5 = {{nullptr, nullptr, "et"},  {nullptr, nullptr, "et"}, {nullptr, nullptr, "ban"},
+                                 {nullptr, nullptr, "ben"}, {"Text8", "\b;", "t"},     {"Text9", "\b\bm", "at"},
+                                 {nullptr, nullptr, "ben"}, {nullptr, nullptr, "ben"}, {nullptr, nullptr, "on"},
+                                 {nullptr, nullptr, "on"},  {nullptr, nullptr, "t"},   {nullptr, nullptr, "t"}};
+
+QLineEdit *gapBox(QWidget *w, int index) { return edit(w, QStringLiteral("Text14(%1)").arg(index)); }
+
+void typeWithBackspace(QWidget *box, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == QLatin1Char('\b'))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, QString(key));
+    }
+}
+
+void clickAtEnd(QWidget *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
+}
+
+// The gap with the focus, which Next checks.
+int focusedGap(QWidget *w)
+{
+    for (int i = 0; i < 12; ++i)
+        if (auto *box = w->findChild<QLineEdit *>(QStringLiteral("Text14(%1)").arg(i)); box && box == focused())
+            return i;
+    return -1;
+}
+
+// How a learner plays one window, whatever its family.
+struct Driver {
+    Exercise exercise;
+    QString solutionButton;
+    int wholeRunItems;
+    // The item the window asks now, as the learner tells it.
+    std::function<QString(QWidget *)> item;
+    std::function<void(QWidget *)> answerRight;
+    // Types keys of a wrong answer, presses Enter and erases the box again.
+    std::function<void(QWidget *, const QString &)> answerWrong;
+    // The item of a recorded mistake, told as `item` tells it.
+    std::function<QString(const MissedItem &)> key;
+    // The wrong answer as the record keeps it, for the item on display and the keys typed.
+    std::function<QString(QWidget *, const QString &)> recorded;
+};
+
+Driver drillDriver(Exercise exercise)
+{
+    const DrillCase drill = drillCase(exercise);
+    return {exercise,
+            QStringLiteral("Command15"),
+            drill.normalSize,
+            [](QWidget *w) { return questionBox(w)->text(); },
+            [drill](QWidget *w) { answerCorrectly(drill, w); },
+            [](QWidget *w, const QString &keys) {
+                QWidget *box = answerBox(w);
+                box->setFocus();
+                clearBox(box);
+                QTest::keyClicks(box, keys);
+                pressEnter(box);
+                clearBox(box);
+            },
+            [](const MissedItem &missed) { return missed.question; },
+            [](QWidget *w, const QString &keys) { return questionBox(w)->text() + keys; }};
+}
+
+Driver pictureDriver()
+{
+    return {Exercise::E3,
+            QStringLiteral("Command14"),
+            6,
+            [](QWidget *w) { return QString::number(pictureItemOnShow(w)); },
+            [](QWidget *w) {
+                // A small first letter: the program mends it and warns; no mistake.
+                const QString sentence = QString::fromUtf8(Content::Sentences[pictureItemOnShow(w)]);
+                QLineEdit *box = edit(w, QStringLiteral("Text1"));
+                QTest::keyClicks(box, pictureKeys(sentence.at(0).toLower() + sentence.mid(1)));
+                pressEnter(box);
+            },
+            [](QWidget *w, const QString &keys) {
+                QLineEdit *box = edit(w, QStringLiteral("Text1"));
+                QTest::keyClicks(box, keys);
+                pressEnter(box);
+                clearBox(box);
+            },
+            [](const MissedItem &missed) { return QString::number(missed.item); },
+            [](QWidget *, const QString &keys) { return keys; }};
+}
+
+Driver gapDriver(Exercise exercise)
+{
+    const QList<GapAnswer> &answers = exercise == Exercise::E4 ? kGaps4 : kGaps5;
+    return {exercise,
+            QStringLiteral("Command14"),
+            static_cast<int>(answers.size()),
+            [](QWidget *w) { return QString::number(focusedGap(w)); },
+            [answers](QWidget *w) {
+                const int index = focusedGap(w);
+                const GapAnswer &answer = answers.at(index);
+                if (answer.wordBox) {
+                    QLineEdit *word = edit(w, QString::fromLatin1(answer.wordBox));
+                    clickAtEnd(word);
+                    typeWithBackspace(word, QString::fromLatin1(answer.wordKeys));
+                    clickAtEnd(gapBox(w, index));
+                }
+                typeWithBackspace(gapBox(w, index), QString::fromLatin1(answer.gapKeys));
+                pressEnter(gapBox(w, index));
+            },
+            [](QWidget *w, const QString &keys) {
+                QWidget *box = focused();
+                QTest::keyClicks(box, keys);
+                pressEnter(box);
+                clearBox(focused());
+                QVERIFY(focusedGap(w) >= 0);
+            },
+            [](const MissedItem &missed) { return QString::number(missed.item - 1); },
+            [](QWidget *, const QString &keys) { return keys; }};
+}
+
+Driver driverFor(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::E3:
+        return pictureDriver();
+    case Exercise::E4:
+    case Exercise::E5:
+        return gapDriver(exercise);
+    default:
+        return drillDriver(exercise);
+    }
+}
+
+QAction *practiseItem(QWidget *w) { return control<QAction>(w, QStringLiteral("mnuPractise")); }
+bool running(QWidget *w) { return button(w, QStringLiteral("Command2"))->isEnabled(); }
+
+QList<RunRecord> runsOf(Exercise exercise)
+{
+    QList<RunRecord> runs;
+    for (const RunRecord &run : RunLog::instance().runs())
+        if (run.exercise == exercise)
+            runs.append(run);
+    return runs;
+}
+
+QStringList keysOf(const Driver &driver, const QList<MissedItem> &missed)
+{
+    QStringList keys;
+    for (const MissedItem &item : missed)
+        keys << driver.key(item);
+    return keys;
+}
+
+// Plays the items on display to the end of the run, all right; returns the items asked.
+QStringList playToEnd(const Driver &driver, QWidget *w)
+{
+    QStringList asked;
+    for (int left = 40; running(w) && left > 0; --left) {
+        asked << driver.item(w);
+        driver.answerRight(w);
+    }
+    return asked;
+}
+
+// A whole run with mistakes: on the first item an empty Enter and two wrong
+// answers, Solution on the second, all else right. Returns the two items missed.
+QStringList wholeRunWithMistakes(const Driver &driver, QWidget *w)
+{
+    click(button(w, QStringLiteral("Command1")));
+    const QString first = driver.item(w);
+    pressEnter(focused());
+    driver.answerWrong(w, QStringLiteral("zz"));
+    driver.answerWrong(w, QStringLiteral("Qq q."));
+    driver.answerRight(w);
+    const QString second = driver.item(w);
+    click(button(w, driver.solutionButton));
+    playToEnd(driver, w);
+    return {first, second};
+}
+
+// The Notice says what Ctrl+L reports; read through its accessible name, as a screen reader does.
+QString reportOnCtrlL(QWidget *w)
+{
+    QTest::keyClick(focused() ? focused() : w, Qt::Key_L, Qt::ControlModifier);
+    QWidget *notice = control<QWidget>(w, QStringLiteral("screenReaderNotice"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Practising shows the window's usual messages only.
+bool noBoxOfItsOwn(const MessageLog &messages)
+{
+    for (const MessageRecord &message : messages.messages)
+        if (message.text.contains(QLatin1String("istake")) || message.text.contains(QLatin1String("ractis")))
+            return false;
+    return true;
+}
+
+RunRecord finishedRun(Exercise exercise, bool plus, int items, const QList<int> &missed, const QString &question = {})
+{
+    RunRecord run;
+    run.exercise = exercise;
+    run.plus = plus;
+    run.items = items;
+    for (int item : missed) {
+        MissedItem one;
+        one.item = item;
+        one.question = question;
+        one.wrongTries = 1;
+        run.missed.append(one);
+    }
+    return run;
+}
+
+void addFamilies()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::newRow("drill 1a") << Exercise::E1a;
+    QTest::newRow("drill 2a") << Exercise::E2a;
+    QTest::newRow("pictures 3") << Exercise::E3;
+    QTest::newRow("gap text 4") << Exercise::E4;
+    QTest::newRow("gap text 5") << Exercise::E5;
+}
+
+} // namespace
+
+class TestPractiseMistakes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetProgram();
+        seedRandom(5);
+    }
+
+    // The record of a finished whole run: right answers, wrong tries with what
+    // was typed, an empty Enter (none), Solution, Solution after the end (none).
+    void recordOfAWholeRun_data() { addFamilies(); }
+    void recordOfAWholeRun()
+    {
+        QFETCH(Exercise, exercise);
+        const Driver driver = driverFor(exercise);
+        MessageLog messages;
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        QVERIFY(!practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are waiting to be practised."));
+
+        click(button(w, QStringLiteral("Command1")));
+        const QString first = driver.item(w);
+        const QString typed1 = driver.recorded(w, QStringLiteral("zz"));
+        const QString typed2 = driver.recorded(w, QStringLiteral("Qq q."));
+        pressEnter(focused()); // empty: no mistake
+        driver.answerWrong(w, QStringLiteral("zz"));
+        driver.answerWrong(w, QStringLiteral("Qq q."));
+        QCOMPARE(driver.item(w), first);
+        QVERIFY(RunLog::instance().runs().isEmpty());
+        QVERIFY(!practiseItem(w)->isEnabled()); // a run is going
+        driver.answerRight(w);
+        const QString second = driver.item(w);
+        click(button(w, driver.solutionButton));
+        const QStringList rest = playToEnd(driver, w);
+        QVERIFY(!running(w));
+        // Solution after the end (1a keeps it enabled) is no mistake.
+        if (button(w, driver.solutionButton)->isEnabled())
+            click(button(w, driver.solutionButton));
+
+        const QList<RunRecord> runs = runsOf(exercise);
+        QCOMPARE(runs.size(), 1);
+        const RunRecord &run = runs.first();
+        QCOMPARE(run.kind, RunKind::Whole);
+        QCOMPARE(run.plus, false);
+        QCOMPARE(run.items, driver.wholeRunItems);
+        QCOMPARE(rest.size() + 1, driver.wholeRunItems);
+        QCOMPARE(keysOf(driver, run.missed), (QStringList{first, second}));
+        QCOMPARE(run.missed.at(0).wrongTries, 2);
+        QCOMPARE(run.missed.at(0).wrongAnswers, (QStringList{typed1, typed2}));
+        QCOMPARE(run.missed.at(0).solutionShown, false);
+        QCOMPARE(run.missed.at(1).wrongTries, 0);
+        QCOMPARE(run.missed.at(1).solutionShown, true);
+        QVERIFY(!run.missed.at(0).question.isEmpty());
+        QVERIFY(!run.missed.at(0).answer.isEmpty());
+        QCOMPARE(run.rightFirstTime(), driver.wholeRunItems - 2);
+        QCOMPARE(run.wrongTries(), 2);
+        QCOMPARE(run.solutionsShown(), 1);
+        QVERIFY(run.started <= run.finished);
+
+        QVERIFY(practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
+        const QString report = reportOnCtrlL(w);
+        QVERIFY2(report.startsWith(QStringLiteral("Last run: items %1, right at the first try %2, wrong tries 2, "
+                                                  "solutions shown 1. Mistakes waiting to be practised: 2. ")
+                                       .arg(driver.wholeRunItems)
+                                       .arg(driver.wholeRunItems - 2)),
+                 qPrintable(report));
+    }
+
+    // Practise mistakes asks exactly the missed items, each once; its own
+    // mistakes wait next; a clean practise run empties the set and says so.
+    void practiseAsksExactlyTheMissed_data() { addFamilies(); }
+    void practiseAsksExactlyTheMissed()
+    {
+        QFETCH(Exercise, exercise);
+        const Driver driver = driverFor(exercise);
+        MessageLog messages;
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        const QStringList missed = wholeRunWithMistakes(driver, w);
+        const int pictureItem = Common::PictureItem;
+        const int pictureCount = Common::PictureCount;
+        const QString startCaption = button(w, QStringLiteral("Command1"))->text();
+
+        messages.clear();
+        practiseItem(w)->trigger();
+        QVERIFY(running(w));
+        QVERIFY(!practiseItem(w)->isEnabled());
+        QVERIFY(messages.messages.isEmpty());
+        if (exercise == Exercise::E4 || exercise == Exercise::E5) {
+            // Only the missed gaps are open, emptied, in the open colour; the others closed with their text.
+            QStringList open;
+            for (int i = 0; i < driver.wholeRunItems; ++i) {
+                if (gapBox(w, i)->isEnabled()) {
+                    open << QString::number(i);
+                    QVERIFY(gapBox(w, i)->text().isEmpty());
+                } else {
+                    QVERIFY(!gapBox(w, i)->text().isEmpty());
+                }
+            }
+            QCOMPARE(open, missed);
+        }
+        // One of them missed again: wrong once, then right.
+        const QString again = driver.item(w);
+        driver.answerWrong(w, QStringLiteral("zz"));
+        QStringList asked{again};
+        driver.answerRight(w);
+        asked << playToEnd(driver, w);
+        QCOMPARE(sorted(asked), sorted(missed));
+        QVERIFY(noBoxOfItsOwn(messages));
+        QCOMPARE(button(w, QStringLiteral("Command1"))->text(), exercise == Exercise::E3 ? startCaption : QStringLiteral("&Restart"));
+        if (exercise == Exercise::E3) {
+            QCOMPARE(Common::PictureItem, pictureItem);
+            QCOMPARE(Common::PictureCount, pictureCount);
+        }
+
+        QList<RunRecord> runs = runsOf(exercise);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.last().kind, RunKind::Mistakes);
+        QCOMPARE(runs.last().items, 2);
+        QCOMPARE(keysOf(driver, runs.last().missed), QStringList{again});
+        QCOMPARE(runs.first().missed.size(), 2); // the whole run's record stays as it was
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 1."));
+
+        // Errors of errors: only that one comes, and right it empties the set.
+        messages.clear();
+        practiseItem(w)->trigger();
+        QCOMPARE(driver.item(w), again);
+        QCOMPARE(playToEnd(driver, w), QStringList{again});
+        QCOMPARE(runsOf(exercise).last().missed.size(), 0);
+        QVERIFY(!practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are waiting to be practised."));
+        QVERIFY(reportOnCtrlL(w).startsWith(QStringLiteral(
+            "Last practice run: items 1, right at the first try 1, wrong tries 0, solutions shown 0. "
+            "No mistakes are waiting to be practised.")));
+        QVERIFY(noBoxOfItsOwn(messages));
+        QVERIFY(!messages.messages.isEmpty()); // the usual end-of-run message
+        // The drills' log shows it under the run's answers.
+        if (exercise == Exercise::E1a || exercise == Exercise::E2a)
+            QVERIFY2(logText(w).endsWith(QStringLiteral("; \nNo mistakes are waiting to be practised.")), qPrintable(logText(w)));
+        if (exercise == Exercise::E3) {
+            QCOMPARE(Common::PictureItem, pictureItem);
+            QCOMPARE(Common::PictureCount, pictureCount);
+        }
+    }
+
+    // Restart, Plus and Close leave the waiting set; a finished whole run replaces it.
+    void abandonedRunsKeepTheSet_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("drill 1a, Close") << Exercise::E1a << "close";
+        QTest::newRow("drill 2a, Plus") << Exercise::E2a << "plus";
+        QTest::newRow("pictures 3, Close") << Exercise::E3 << "close";
+        QTest::newRow("gap text 4, Restart") << Exercise::E4 << "restart";
+        QTest::newRow("gap text 5, Close") << Exercise::E5 << "close";
+    }
+    void abandonedRunsKeepTheSet()
+    {
+        QFETCH(Exercise, exercise);
+        QFETCH(QString, leave);
+        const Driver driver = driverFor(exercise);
+        MessageLog messages;
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        const QStringList missed = wholeRunWithMistakes(driver, w);
+        const QList<MissedItem> waiting = RunLog::instance().waiting(exercise, false);
+        QCOMPARE(keysOf(driver, waiting), missed);
+
+        // A run with a mistake, left before its end.
+        click(button(w, QStringLiteral("Command1")));
+        driver.answerWrong(w, QStringLiteral("zz"));
+        if (leave == QLatin1String("close")) {
+            click(button(w, QStringLiteral("Command3")));
+            w = openActive(exercise);
+            QVERIFY(w);
+        } else if (leave == QLatin1String("plus")) {
+            click(button(w, drillCase(exercise).plusButton));
+            // The Plus variant has no mistakes yet; the normal one keeps its own.
+            QVERIFY(!practiseItem(w)->isEnabled());
+            click(button(w, QStringLiteral("Command3")));
+            w = openActive(exercise);
+            QVERIFY(w);
+        } else {
+            click(button(w, QStringLiteral("Command1"))); // Restart drops the run going and begins anew
+            QVERIFY(running(w));
+            QCOMPARE(RunLog::instance().waiting(exercise, false), waiting);
+            playToEnd(driver, w);
+            QVERIFY(RunLog::instance().waiting(exercise, false).isEmpty());
+            return;
+        }
+        QCOMPARE(RunLog::instance().waiting(exercise, false), waiting);
+        QVERIFY(practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
+
+        // A clean whole run leaves nothing waiting.
+        click(button(w, QStringLiteral("Command1")));
+        playToEnd(driver, w);
+        QVERIFY(RunLog::instance().waiting(exercise, false).isEmpty());
+        QVERIFY(!practiseItem(w)->isEnabled());
+    }
+
+    // A practise run opens with the size of its set, heard by a screen reader.
+    void practiseOpeningIsHeard_data() { addFamilies(); }
+    void practiseOpeningIsHeard()
+    {
+        QFETCH(Exercise, exercise);
+        const Driver driver = driverFor(exercise);
+        MessageLog messages;
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        wholeRunWithMistakes(driver, w);
+        practiseItem(w)->trigger();
+        QWidget *box = focused();
+        QVERIFY(box);
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(
+            control<QWidget>(w, QStringLiteral("screenReaderNotice")));
+        const QString heard = box->accessibleDescription() + QStringLiteral(" | ") + notice->text(QAccessible::Name);
+        QVERIFY2(box->accessibleDescription().startsWith(QStringLiteral("Mistakes to practise: 2. "))
+                     || notice->text(QAccessible::Name).startsWith(QStringLiteral("Mistakes to practise: 2. ")),
+                 qPrintable(heard));
+    }
+
+    // One item of the Options menu in every exercise window, after Read aloud's.
+    void itemInEveryWindow_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        for (Exercise exercise : kAllExercises)
+            QTest::newRow(qPrintable(QString::number(static_cast<int>(exercise)))) << exercise;
+    }
+    void itemInEveryWindow()
+    {
+        QFETCH(Exercise, exercise);
+        QWidget *w = openActive(exercise);
+        QVERIFY(w);
+        auto *options = control<QMenu>(w, QStringLiteral("mnuOptions"));
+        QVERIFY(options->actions().indexOf(practiseItem(w)) > options->actions().indexOf(control<QAction>(w, QStringLiteral("mnuSayAgain"))));
+        QCOMPARE(practiseItem(w)->text(), QStringLiteral("&Practise mistakes"));
+        QVERIFY(!practiseItem(w)->isEnabled());
+    }
+
+    // Another window's run or Forget all changes what this window offers at once.
+    void itemFollowsTheRunLog()
+    {
+        QWidget *w = openActive(Exercise::E4);
+        QVERIFY(w);
+        QVERIFY(!practiseItem(w)->isEnabled());
+        RunLog::instance().add(finishedRun(Exercise::E4, false, 8, {3}));
+        QVERIFY(practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 1."));
+        RunLog::instance().add(finishedRun(Exercise::E5, false, 12, {}));
+        QVERIFY(practiseItem(w)->isEnabled());
+        RunLog::instance().clear();
+        QVERIFY(!practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are waiting to be practised."));
+    }
+
+    // Drills: the item offers the mistakes of the variant on display.
+    void drillPractisesTheVariantOnDisplay()
+    {
+        MessageLog messages;
+        const DrillCase drill = drillCase(Exercise::E2b);
+        const QString plusWord = QString::fromUtf8(drill.items[30].question);
+        RunLog::instance().add(finishedRun(Exercise::E2b, true, 34, {30}, plusWord));
+        QWidget *w = openActive(Exercise::E2b);
+        QVERIFY(w);
+        QVERIFY(!practiseItem(w)->isEnabled()); // the normal variant has none
+        click(button(w, QString::fromLatin1(drill.plusButton)));
+        QVERIFY(practiseItem(w)->isEnabled());
+        practiseItem(w)->trigger();
+        QCOMPARE(questionBox(w)->text(), plusWord);
+        fillIn(drill, w, answerOf(drill.items, plusWord));
+        pressEnter(focused());
+        QVERIFY(!running(w));
+        // The one answer, and under it that nothing waits any more.
+        QCOMPARE(logText(w), answerOf(drill.items, plusWord) + QStringLiteral("; \nNo mistakes are waiting to be practised."));
+        QCOMPARE(runsOf(Exercise::E2b).last().plus, true);
+        QCOMPARE(runsOf(Exercise::E2b).last().kind, RunKind::Mistakes);
+        QVERIFY(!practiseItem(w)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPractiseMistakes)
+#include "test_practise_mistakes.moc"
