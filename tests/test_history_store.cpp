@@ -8,7 +8,9 @@
 #include "store/runcodec.h"
 
 #include "shell/language.h"
+#include "shell/aboutwindow.h"
 #include "shell/startprogram.h"
+#include "shell/windows.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -187,12 +189,14 @@ private slots:
         RunLog &log = RunLog::instance();
         log.keepIn(store::historyFolder());
         k04d::startProgram();
+        showAbout()->timer1()->stop(); // the splash stays, however slow the build
         QWidget *splash = test::visibleWindow(QStringLiteral("sobre"));
         QVERIFY(splash && QTest::qWaitForWindowExposed(splash));
         QTest::qWait(50);
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("state"))));
         test::resetProgram();
         makeHistory({makeRun(QStringLiteral("yesterday"))});
+        log.keepIn(store::historyFolder()); // the next start
 
         QSignalSpy reloaded(&log, &RunLog::reloaded);
         QWidget *menu = test::openMainMenu();
