@@ -14,7 +14,9 @@ string(CONCAT K04D_PACKAGE_DESCRIPTION
   " - two fill-in-the-gaps texts.\n"
   "Instructions are in English, the exercises in Hungarian. Each answer is\n"
   "checked as soon as the learner presses Enter. Hungarian letters are typed\n"
-  "on an English keyboard: the program turns keys into letters.")
+  "on an English keyboard: the program turns keys into letters. It keeps a\n"
+  "history of each user's results and of the mistakes waiting to be practised\n"
+  "in ~/.local/state/kvatoli04 (XDG_STATE_HOME).")
 
 # The captions are set in Liberation fonts. Qt's window system plugins are only
 # recommended by libqt6gui6; without them the program cannot open a window.

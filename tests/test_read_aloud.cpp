@@ -5,6 +5,8 @@
 #include "exercises/pictures/picturecontent.h"
 #include "platform/speech.h"
 #include "shell/common.h"
+#include "shell/readaloud.h"
+#include "store/keptplaces.h"
 #include "support/drillplay.h"
 #include "support/program.h"
 
@@ -12,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace k04d;
@@ -132,6 +136,38 @@ class TestReadAloud : public QObject
 
 private slots:
     void init() { resetProgram(); }
+
+    // The learner's choice comes back at the next start; --read-aloud turns it
+    // on for one start and leaves the kept choice as it was.
+    void keptForTheNextStart()
+    {
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        Voice voice;
+        QWidget *w = openActive(Exercise::E1a);
+        chooseOption(w, Qt::Key_R);
+        QVERIFY(readAloudItem(w)->isChecked());
+        resetProgram(); // the program ends: Read aloud is off ...
+        QVERIFY(!readAloudOn());
+        startReadAloud(false); // ... and it starts again without --read-aloud
+        w = openActive(Exercise::E1a);
+        QVERIFY(readAloudItem(w)->isChecked());
+        QVERIFY(sayAgainItem(w)->isEnabled());
+        QVERIFY(QSettings(store::settingsFile(), QSettings::IniFormat).value(QStringLiteral("readAloud")).toBool());
+
+        chooseOption(w, Qt::Key_R); // off, and kept off
+        QVERIFY(!readAloudItem(w)->isChecked());
+        resetProgram();
+        startReadAloud(true); // --read-aloud
+        w = openActive(Exercise::E1a);
+        QVERIFY(readAloudItem(w)->isChecked());
+        resetProgram();
+        startReadAloud(false); // the start after it: off, as chosen
+        QVERIFY(!readAloudOn());
+        QVERIFY(QFile::exists(config.filePath(QStringLiteral("kvatoli04/kvatoli04.conf"))));
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
 
     void whatIsHeard_data()
     {

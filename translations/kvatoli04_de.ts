@@ -721,6 +721,37 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf hat begonnen, mit den Ergebnissen, die sich noch lesen ließen.</translation>
+    </message>
+    <message>
+        <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
+        <translation>Ihre früheren Ergebnisse wurden von einer neueren Version von Kvatoli 04 gespeichert, die diese Version nicht lesen kann. Die Datei wurde unverändert als %1 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it is kept in %1.</source>
+        <translation>Das letzte Ergebnis vor der Unterbrechung des Programms wurde nicht vollständig geschrieben und ist ausgelassen; alle früheren Ergebnisse sind hier. Was davon übrig war, ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be kept after the program ends: %1. Until then they are shown here.</source>
+        <translation>Ihre Ergebnisse können nach dem Ende des Programms nicht aufbewahrt werden: %1. Bis dahin werden sie hier gezeigt.</translation>
+    </message>
+    <message>
+        <source>there is no home folder (HOME is not set)</source>
+        <translation>es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>

@@ -721,6 +721,37 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
+        <translation>A korábbi eredményeidet nem lehetett beolvasni, mert a fájljuk (%1) sérült. Változatlanul megőriztük ezen a néven: %2; új előzmény kezdődött a még olvasható eredményekkel.</translation>
+    </message>
+    <message>
+        <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
+        <translation>A korábbi eredményeidet a Kvatoli 04 egy újabb változata mentette, és ez a változat nem tudja olvasni őket. A fájlt változatlanul megőriztük ezen a néven: %1; új előzmény kezdődött.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it is kept in %1.</source>
+        <translation>A program megszakítása előtt utoljára írt eredmény hiányos volt, ezért kimaradt; minden korábbi eredményed itt van. Ami megmaradt belőle, itt található: %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be kept after the program ends: %1. Until then they are shown here.</source>
+        <translation>Az eredményeid nem maradnak meg a program bezárása után: %1. Addig itt láthatod őket.</translation>
+    </message>
+    <message>
+        <source>there is no home folder (HOME is not set)</source>
+        <translation>nincs saját mappád (a HOME nincs beállítva)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>nem lehet írni a(z) %1 mappába</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is full</source>
+        <translation>megtelt a lemez, amelyen a(z) %1 mappa van</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>

@@ -36,7 +36,7 @@ void ReadAloudMenu::toggle(bool on)
 {
     if (on == readAloudOn())
         return;
-    setReadAloudOn(on);
+    chooseReadAloud(on);
     if (on)
         speech().prepare();
     else

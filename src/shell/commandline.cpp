@@ -291,7 +291,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 
     if (!displayAvailable(platformName, displayGiven))
         return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
-    setReadAloudOn(readAloud);
+    startReadAloud(readAloud);
     return std::nullopt;
 }
 

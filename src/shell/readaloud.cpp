@@ -1,5 +1,7 @@
 #include "shell/readaloud.h"
 
+#include "store/preferences.h"
+
 namespace k04d {
 
 namespace {
@@ -14,6 +16,17 @@ bool readAloudOn()
 void setReadAloudOn(bool on)
 {
     g_readAloud = on;
+}
+
+void startReadAloud(bool forThisStart)
+{
+    g_readAloud = forThisStart || store::keptReadAloud();
+}
+
+void chooseReadAloud(bool on)
+{
+    g_readAloud = on;
+    store::keepReadAloud(on);
 }
 
 } // namespace k04d

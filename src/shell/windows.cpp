@@ -3,14 +3,33 @@
 #include "shell/aboutwindow.h"
 #include "shell/backgroundwindow.h"
 #include "shell/mainmenu.h"
+#include "record/runlog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 
 namespace k04d {
 
 namespace {
+// Reads the kept history once the main menu has been painted: the learner sees
+// the menu first, and the history is there before it is asked for.
+class LoadHistoryAfterPaint : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(&RunLog::instance(), &RunLog::load, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 QPointer<MainMenu> &mainMenuInstance()
 {
     static QPointer<MainMenu> instance;
@@ -34,6 +53,7 @@ MainMenu *showMainMenu()
     if (!instance) {
         instance = new MainMenu;
         instance->load();
+        instance->installEventFilter(new LoadHistoryAfterPaint(instance));
     }
     instance->show();
     instance->raise();
