@@ -20,6 +20,8 @@ PractiseMenu::PractiseMenu(QMenu *options, ExerciseWindow *window)
     connect(m_item, &QAction::triggered, window, &ExerciseWindow::practiseMistakes);
     connect(&RunLog::instance(), &RunLog::added, this, &PractiseMenu::update);
     connect(&RunLog::instance(), &RunLog::cleared, this, &PractiseMenu::update);
+    // The history kept from an earlier day arrives after the window may be open.
+    connect(&RunLog::instance(), &RunLog::reloaded, this, &PractiseMenu::update);
     update();
 }
 

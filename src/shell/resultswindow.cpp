@@ -183,6 +183,12 @@ ResultsWindow::ResultsWindow()
         showMissedOfSelection();
         updateButtons();
     });
+    connect(&log, &RunLog::reloaded, this, [this] {
+        updateSummary();
+        selectNewestIfNone();
+        showMissedOfSelection();
+        updateButtons();
+    });
     connect(&log, &RunLog::noticeChanged, this, &ResultsWindow::updateNotice);
     connect(m_runs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         showMissedOfSelection();
@@ -211,6 +217,14 @@ ResultsWindow::ResultsWindow()
     const int listWidth = m_runs->horizontalHeader()->length() + 2 * m_runs->frameWidth()
                           + m_runs->verticalScrollBar()->sizeHint().width();
     resize(qMax(640, listWidth + margins.left() + margins.right()), 560);
+}
+
+// Another copy of the program may have finished runs since the window was last looked at.
+bool ResultsWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        RunLog::instance().refresh();
+    return QWidget::event(event);
 }
 
 bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,7 @@ RunTableModel::RunTableModel(const RunLog &log, QObject *parent)
 {
     connect(&log, &RunLog::added, this, &RunTableModel::runAdded);
     connect(&log, &RunLog::cleared, this, &RunTableModel::reset);
+    connect(&log, &RunLog::reloaded, this, &RunTableModel::reset);
 }
 
 int RunTableModel::rowCount(const QModelIndex &parent) const
