@@ -29,7 +29,10 @@ QFont toFont(const FontSpec &design, const QFont &windowFont)
 {
     if (!design.family)
         return windowFont;
-    QFont font(QString::fromLatin1(design.family));
+    // The installed font the design's name stands for (shell/fonts), asked for by its own
+    // name: a name fontconfig does not know costs a search for fallback fonts per family
+    // and style, some 2.5 million instructions each while the first window is built.
+    QFont font(QFont::substitute(QString::fromLatin1(design.family)));
     font.setPointSizeF(design.pointSize);
     font.setBold(design.style & Bold);
     font.setItalic(design.style & Italic);
