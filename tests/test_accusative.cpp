@@ -212,33 +212,33 @@ private slots:
         const QColor yellow(0xFF, 0xFF, 0xBB);
         const QColor invitationBack(0xFF, 0xFF, 0xEE);
         QTest::newRow("2a Label5") << Exercise::E2a << "Label5" << QRect(3480, 840, 975, 375) << "Mit?" << yellow
-                                   << "MS Sans Serif 12";
+                                   << "Liberation Sans 12";
         QTest::newRow("2b Label5") << Exercise::E2b << "Label5" << QRect(3360, 840, 1215, 375) << "Hányat?"
-                                   << yellow << "MS Sans Serif 12";
+                                   << yellow << "Liberation Sans 12";
         QTest::newRow("2c Label5") << Exercise::E2c << "Label5" << QRect(3360, 960, 1215, 375) << "Milyet?"
-                                   << yellow << "MS Sans Serif 12";
+                                   << yellow << "Liberation Sans 12";
         QTest::newRow("2a Label1") << Exercise::E2a << "Label1" << QRect(4560, 600, 2055, 735) << endings << yellow
-                                   << "MS Sans Serif 12";
+                                   << "Liberation Sans 12";
         QTest::newRow("2b Label1") << Exercise::E2b << "Label1" << QRect(4680, 600, 1935, 735) << endings << yellow
-                                   << "MS Sans Serif 12";
+                                   << "Liberation Sans 12";
         QTest::newRow("2c Label1") << Exercise::E2c << "Label1" << QRect(4680, 600, 2055, 735) << endings << yellow
-                                   << "MS Sans Serif 12";
+                                   << "Liberation Sans 12";
         for (const auto &[exercise, name] :
              {std::pair{Exercise::E2a, "2a"}, std::pair{Exercise::E2b, "2b"}, std::pair{Exercise::E2c, "2c"}}) {
             const QString n = QString::fromLatin1(name);
             QTest::newRow(qPrintable(n + " Text3")) << exercise << "Text3" << QRect(240, 1440, 8775, 2175) << ""
-                                                    << QColor() << "MS Serif 12";
+                                                    << QColor() << "Liberation Serif 12";
             QTest::newRow(qPrintable(n + " Text1")) << exercise << "Text1" << QRect(2040, 3840, 2775, 495) << ""
-                                                    << QColor() << "MS Serif 13.5";
+                                                    << QColor() << "Liberation Serif 13.5";
             QTest::newRow(qPrintable(n + " Text2")) << exercise << "Text2" << QRect(4800, 3840, 975, 495) << ""
-                                                    << yellow << "MS Serif 13.5";
+                                                    << yellow << "Liberation Serif 13.5";
         }
         QTest::newRow("2a Label3") << Exercise::E2a << "Label3" << QRect(6000, 3720, 3015, 1095)
-                                   << invitation.arg(" on ") << invitationBack << "Times New Roman 11.25";
+                                   << invitation.arg(" on ") << invitationBack << "Liberation Serif 11.25";
         QTest::newRow("2b Label3") << Exercise::E2b << "Label3" << QRect(6000, 3720, 3015, 1095)
-                                   << invitation.arg(" on ") << invitationBack << "Times New Roman 11.25";
+                                   << invitation.arg(" on ") << invitationBack << "Liberation Serif 11.25";
         QTest::newRow("2c Label3") << Exercise::E2c << "Label3" << QRect(6000, 3720, 3015, 1095)
-                                   << invitation.arg(" ") << invitationBack << "MS Sans Serif 9.75";
+                                   << invitation.arg(" ") << invitationBack << "Liberation Sans 9.75";
     }
     void design()
     {

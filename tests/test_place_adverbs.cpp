@@ -238,25 +238,25 @@ private slots:
         const QString invitation = QStringLiteral(
             " If you want to practise with an extended variant  of this exercise, click%1the \"Plus\" button:");
         QTest::newRow("1a Label1") << Exercise::E1a << "Label1" << QRect(4080, 600, 1095, 855)
-                                   << "   -ba       -be" << QColor(0xCC, 0x98, 0x66) << "MS Sans Serif 13.5";
+                                   << "   -ba       -be" << QColor(0xCC, 0x98, 0x66) << "Liberation Sans 13.5";
         QTest::newRow("1a Label3") << Exercise::E1a << "Label3" << QRect(480, 1560, 8415, 1935) << ""
-                                   << QColor(Qt::white) << "MS Serif 12";
+                                   << QColor(Qt::white) << "Liberation Serif 12";
         QTest::newRow("1a Text1") << Exercise::E1a << "Text1" << QRect(2160, 3840, 2895, 615) << "" << QColor()
-                                  << "MS Serif 13.5";
+                                  << "Liberation Serif 13.5";
         QTest::newRow("1a Text2") << Exercise::E1a << "Text2" << QRect(5040, 3840, 975, 615) << ""
-                                  << QColor(0xCC, 0x98, 0x66) << "MS Serif 13.5";
+                                  << QColor(0xCC, 0x98, 0x66) << "Liberation Serif 13.5";
         QTest::newRow("1a Label5") << Exercise::E1a << "Label5" << QRect(6120, 3720, 3015, 1095)
-                                   << invitation.arg(" on ") << QColor(0xFF, 0xEE, 0xDD) << "MS Sans Serif 9.75";
+                                   << invitation.arg(" on ") << QColor(0xFF, 0xEE, 0xDD) << "Liberation Sans 9.75";
         QTest::newRow("1b Label1") << Exercise::E1b << "Label1" << QRect(4680, 480, 1095, 855)
-                                   << "   -ra        -re" << QColor(0xCC, 0x99, 0x66) << "MS Sans Serif 13.5";
+                                   << "   -ra        -re" << QColor(0xCC, 0x99, 0x66) << "Liberation Sans 13.5";
         QTest::newRow("1b Label3") << Exercise::E1b << "Label3" << QRect(480, 1440, 8415, 2175) << ""
-                                   << QColor(Qt::white) << "MS Serif 12";
+                                   << QColor(Qt::white) << "Liberation Serif 12";
         QTest::newRow("1b Text1") << Exercise::E1b << "Text1" << QRect(1920, 3720, 3135, 495) << ""
-                                  << QColor(Qt::white) << "MS Serif 13.5";
+                                  << QColor(Qt::white) << "Liberation Serif 13.5";
         QTest::newRow("1b Text2") << Exercise::E1b << "Text2" << QRect(5040, 3720, 975, 495) << ""
-                                  << QColor(0xCC, 0x99, 0x66) << "MS Serif 13.5";
+                                  << QColor(0xCC, 0x99, 0x66) << "Liberation Serif 13.5";
         QTest::newRow("1b Label5") << Exercise::E1b << "Label5" << QRect(6120, 3720, 3015, 1095)
-                                   << invitation.arg(" ") << QColor(0xFF, 0xEE, 0xDD) << "MS Sans Serif 9.75";
+                                   << invitation.arg(" ") << QColor(0xFF, 0xEE, 0xDD) << "Liberation Sans 9.75";
     }
     void design()
     {

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +130,27 @@ private slots:
         for (const QString &name : names)
             QVERIFY2(picture(name)->isValid(), qPrintable(name));
         QCOMPARE(picture(names[0]), picture(names[0]));
+    }
+
+    void windowIconIsTheSvgDrawnAtEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 64})
+            QTest::addRow("%d px", size) << size;
+    }
+    void windowIconIsTheSvgDrawnAtEachSize()
+    {
+        // The icon comes compiled in as PNG files; they must show what the SVG shows.
+        QFETCH(int, size);
+        QVERIFY(programIcon().availableSizes().contains(QSize(size, size)));
+        const QImage icon = programIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        picture(QStringLiteral(":/resources/icon.svg"))->render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        QCOMPARE(icon, drawn);
+        QVERIFY(drawn.pixelColor(size / 2, size * 3 / 4).alpha() > 0);
     }
 
     void picturesAreRenderedOncePerSizeAndRatio()

@@ -1,6 +1,9 @@
 // Build helper: renders the program's SVG icon to a square PNG of the given size,
-// so that the installed PNG icons always follow the SVG.
-//   rendericon <icon.svg> <out.png> <size>
+// so that the installed PNG icons always follow the SVG; or, for an output named
+// *.rgba, to the bare pixels (premultiplied red, green, blue, alpha bytes, row by
+// row), which the program's window icon is made of without an image decoder.
+//   rendericon <icon.svg> <out.png|out.rgba> <size>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -27,7 +30,19 @@ int main(int argc, char *argv[])
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, size, size));
     }
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (out.endsWith(QLatin1String(".rgba"))) {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(out);
+        const auto bytes = static_cast<qint64>(pixels.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char *>(pixels.constBits()), bytes) != bytes) {
+            std::fprintf(stderr, "rendericon: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    if (!image.save(out, "PNG")) {
         std::fprintf(stderr, "rendericon: cannot write %s\n", argv[2]);
         return 1;
     }

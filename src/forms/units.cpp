@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <QPalette>
+#include <cstring>
 
 namespace k04d {
 
@@ -25,11 +26,31 @@ QRect twipsToRect(int left, int top, int width, int height)
     return QRect(QPoint(x, y), QPoint(twipsToPixels(left + width) - 1, twipsToPixels(top + height) - 1));
 }
 
+std::span<const FontStandIn> fontStandIns()
+{
+    static constexpr FontStandIn standIns[] = {{"MS Sans Serif", "Liberation Sans"},
+                                               {"Arial", "Liberation Sans"},
+                                               {"MS Serif", "Liberation Serif"},
+                                               {"Times New Roman", "Liberation Serif"}};
+    return standIns;
+}
+
+QString installedFontFamily(const char *designFamily)
+{
+    for (const FontStandIn &standIn : fontStandIns())
+        if (std::strcmp(standIn.design, designFamily) == 0)
+            return QString::fromLatin1(standIn.installed);
+    return QString::fromLatin1(designFamily);
+}
+
 QFont toFont(const FontSpec &design, const QFont &windowFont)
 {
     if (!design.family)
         return windowFont;
-    QFont font(QString::fromLatin1(design.family));
+    // The installed font asked for by its own name: a name the font database does not
+    // know costs a search for fallback fonts per family and style, some 2.5 million
+    // instructions each while the first window is built.
+    QFont font(installedFontFamily(design.family));
     font.setPointSizeF(design.pointSize);
     font.setBold(design.style & Bold);
     font.setItalic(design.style & Italic);

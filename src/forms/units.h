@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <span>
 
 class QPalette;
 
@@ -14,7 +15,18 @@ QColor toColour(Colour colour, const QPalette &palette);
 
 QRect twipsToRect(int left, int top, int width, int height);
 
-// The design's font, with the window's font where the design names none.
+// The designs' font names and the installed metric-compatible fonts that stand in for
+// them and show every Hungarian letter.
+struct FontStandIn {
+    const char *design;
+    const char *installed;
+};
+std::span<const FontStandIn> fontStandIns();
+// The installed font for a design's font name; the name itself when none stands in.
+QString installedFontFamily(const char *designFamily);
+
+// The design's font, with the window's font where the design names none. Its family is
+// the installed font that stands in for the design's.
 QFont toFont(const FontSpec &design, const QFont &windowFont);
 
 } // namespace k04d

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,12 +17,19 @@ namespace k04d {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+// The atoms of the names, asked for together: one round trip to the server for all.
+template <std::size_t N> std::array<xcb_atom_t, N> atoms(xcb_connection_t *connection, const char *const (&names)[N])
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        result[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return result;
 }
 
 // The 32-bit values of a window property, empty when it is not set.
@@ -50,9 +58,8 @@ QMargins askX11WindowManager(QWidget *widget)
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return {};
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const auto [supported, request, extents] =
+        atoms(connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     // Without a window manager that answers, waiting would only delay the start.
     if (!cardinals(connection, screen->root, supported, XCB_ATOM_ATOM, 1024).contains(request))
         return {};
@@ -75,7 +82,9 @@ QMargins askX11WindowManager(QWidget *widget)
         if (values.size() == 4) // left, right, top, bottom
             return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
                             static_cast<int>(values[3]));
-        QThread::msleep(2);
+        // Each look is a round trip; a window manager answers within a millisecond or two,
+        // and the first window waits for the answer.
+        QThread::usleep(250);
     }
     return {};
 }

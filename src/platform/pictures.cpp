@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <QCache>
+#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
@@ -61,16 +62,20 @@ QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
 
 const QIcon &programIcon()
 {
+    // Rendered from :/resources/icon.svg by the build (CMakeLists.txt, "windowicon") as
+    // premultiplied RGBA bytes.
     static const QIcon icon = [] {
         QIcon result;
-        Picture *drawing = picture(QStringLiteral(":/resources/icon.svg"));
         for (int size : {16, 32, 48, 64}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            if (drawing->isValid())
-                drawing->render(&painter);
-            result.addPixmap(pixmap);
+            QFile file(QStringLiteral(":/windowicon/%1.rgba").arg(size));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray pixels = file.readAll();
+            if (pixels.size() != qsizetype(size) * size * 4)
+                continue;
+            const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
+                               QImage::Format_RGBA8888_Premultiplied);
+            result.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
         }
         return result;
     }();

@@ -21,7 +21,7 @@ Picture *picture(const QString &resourcePath);
 // window's paint. A null pixmap for a picture that did not load.
 QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio);
 
-// The program's icon, drawn at the usual icon sizes.
+// The program's icon at the usual window icon sizes, 16 to 64 pixels.
 const QIcon &programIcon();
 
 } // namespace k04d

@@ -8,6 +8,7 @@
 #include "platform/messageguard.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
+#include "platform/windowsystem.h"
 #include "shell/appinfo.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
@@ -68,7 +69,6 @@ AboutWindow::AboutWindow()
     applyFormSpec(this, this, kSobre, "AboutWindow");
     setWindowIcon(programIcon());
     buildControls(this, kDesign, m_controls, "AboutWindow");
-    setPointer(this, Pointer::Hourglass);
 
     m_controls.image(QStringLiteral("Image2"))->setPicture(picture(QStringLiteral(":/resources/notepad.svg")));
     for (int frame = 0; frame < 3; ++frame)
@@ -116,6 +116,9 @@ void AboutWindow::load()
     m_timer1.start();
     m_timer2.start();
     show();
+    // The window manager maps and frames the window while the hourglass is read from
+    // the pointer theme (an animated file of some 2 ms) and the event loop starts.
+    sendQueuedRequests();
     const bool splash = Common::AboutSeen == 0;
     setPointer(this, splash ? Pointer::Hourglass : Pointer::Default);
     m_controls.button(QStringLiteral("Command1"))->setVisible(!splash);

@@ -1,15 +1,15 @@
 #include "shell/fonts.h"
 
+#include "forms/units.h"
+
 #include <QFont>
 
 namespace k04d {
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    for (const FontStandIn &standIn : fontStandIns())
+        QFont::insertSubstitution(QString::fromLatin1(standIn.design), QString::fromLatin1(standIn.installed));
 }
 
 } // namespace k04d
