@@ -362,6 +362,10 @@ private slots:
 
         QVERIFY(practiseItem(w)->isEnabled());
         QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
+        // A screen reader hears the count with the item in the Options menu.
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(practiseItem(w));
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Mistakes waiting to be practised: 2."));
         const QString report = reportOnCtrlL(w);
         QVERIFY2(report.startsWith(QStringLiteral("Last run: items %1, right at the first try %2, wrong tries 2, "
                                                   "solutions shown 1. Mistakes waiting to be practised: 2. ")
