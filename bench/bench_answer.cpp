@@ -5,6 +5,7 @@
 //
 // Run offscreen or under a real X server: ./build-rel/bench_answer
 #include "benchsupport.h"
+#include "temporaryhistory.h"
 
 #include "shell/common.h"
 #include "support/program.h"
@@ -69,6 +70,7 @@ double timeCheck(Exercise exercise, qsizetype &held, QString &message)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    k04d::bench::TemporaryHistory history;
     const QString text = megabyte();
     QApplication::clipboard()->setText(text);
     std::printf("checking a pasted answer of %lld characters, median of %d (goal: within %.0f ms)\n",

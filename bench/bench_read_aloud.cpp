@@ -5,6 +5,7 @@
 //
 // Run offscreen or under a real X server: ./build-rel/bench_read_aloud
 #include "benchsupport.h"
+#include "temporaryhistory.h"
 
 #include "platform/speech.h"
 #include "support/drillplay.h"
@@ -82,6 +83,7 @@ double percentile90(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    k04d::bench::TemporaryHistory history;
     test::PrivateSpeechDispatcher server;
     QString why;
     if (test::PrivateSpeechDispatcher::executable().isEmpty())

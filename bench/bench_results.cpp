@@ -7,6 +7,7 @@
 //                                                a morning's sample runs in the window, left open
 //                                                (for a screenshot)
 #include "benchsupport.h"
+#include "temporaryhistory.h"
 
 #include "record/runlog.h"
 #include "shell/language.h"
@@ -27,9 +28,10 @@ constexpr int kHistory = 10000;
 constexpr double kGoalMs = 100;
 constexpr int kOpenings = 7;
 
+// The run log keeps what it holds: the window is built afresh over it.
 double timeOpening()
 {
-    test::resetProgram();
+    test::closeAllWindows();
     QWidget *menu = test::openMainMenu();
     QAction *item = test::control<QAction>(menu, QStringLiteral("mnuResults"));
     PaintWatch painted;
@@ -47,6 +49,7 @@ double timeOpening()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    k04d::bench::TemporaryHistory history;
     const QStringList arguments = app.arguments();
     for (const QString &argument : arguments)
         if (argument.startsWith(QLatin1String("--language=")))
@@ -60,6 +63,7 @@ int main(int argc, char *argv[])
 
     // The window alone first, with no run to list; then with the history.
     std::vector<double> empty;
+    test::resetProgram();
     for (int i = 0; i < kOpenings; ++i)
         empty.push_back(timeOpening());
     std::printf("with no runs:     first %.1f ms, median %.1f ms\n", empty.front(), median(empty));
@@ -70,6 +74,8 @@ int main(int argc, char *argv[])
     for (const RunRecord &run : test::manyRuns(kHistory))
         RunLog::instance().add(run);
     std::printf("history of %d runs added in %.1f ms\n", kHistory, elapsedMs(filling));
+    if (RunLog::instance().runs().size() != kHistory)
+        qFatal("The run log holds %d runs, not %d", int(RunLog::instance().runs().size()), kHistory);
     const long before = residentKb();
     std::vector<double> times;
     for (int i = 0; i < kOpenings; ++i)

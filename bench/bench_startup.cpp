@@ -5,6 +5,7 @@
 #include "shell/language.h"
 #include "shell/startprogram.h"
 #include "support/program.h"
+#include "temporaryhistory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ long residentKilobytes()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    k04d::bench::TemporaryHistory history;
     std::vector<double> bare, splash;
     for (int run = 0; run < 15; ++run) {
         bare.push_back(timeBareWindow());

@@ -11,6 +11,7 @@
 //
 // Run under a real X server (xvfb-run -a) for realistic figures, or offscreen.
 #include "benchsupport.h"
+#include "temporaryhistory.h"
 #include "plainwindows.h"
 
 #include "shell/common.h"
@@ -138,6 +139,7 @@ void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString
 int runOne(int argc, char *argv[], bool floor, int cycles)
 {
     QApplication app(argc, argv);
+    k04d::bench::TemporaryHistory history;
     standardHandler = qInstallMessageHandler(quietRaise);
     test::resetProgram();
     PaintWatch watch;

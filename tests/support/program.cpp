@@ -44,14 +44,19 @@ const MessageRecord &MessageLog::last() const
     return messages.last();
 }
 
-void resetProgram()
+void closeAllWindows()
 {
-    installFontSubstitutions();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         window->hide();
         window->deleteLater();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void resetProgram()
+{
+    installFontSubstitutions();
+    closeAllWindows();
     Common::resetSharedValues();
     RunLog::instance().clear();
     setReadAloudOn(false);

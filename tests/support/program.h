@@ -31,6 +31,8 @@ public:
 
 // Closes every window, deletes it and empties the shared values and the run log, as at program start.
 void resetProgram();
+// Closes and deletes every window; the run log keeps its runs.
+void closeAllWindows();
 
 // Opens the main menu as after the splash (which also loads the shared texts).
 QWidget *openMainMenu();
