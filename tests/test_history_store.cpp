@@ -2,6 +2,7 @@
 // record on disk before its row can show, damaged files of every kind, folders
 // that cannot be written, a child process killed mid-write, two processes
 // writing at once, the bound, and another copy's runs read on.
+#include "exercises/accusative/content.h"
 #include "record/runlog.h"
 #include "store/historyfile.h"
 #include "store/keptplaces.h"
@@ -13,9 +14,11 @@
 #include "shell/windows.h"
 #include "support/program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -204,6 +207,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTRY_COMPARE(reloaded.size(), 1);
         QCOMPARE(markers(log.runs()), QStringList{QStringLiteral("yesterday")});
+        test::resetProgram();
+    }
+
+    // Words missed yesterday wait today: Practise mistakes is enabled in the
+    // window from the start and asks exactly those words.
+    void practiseWaitsFromAnEarlierDay()
+    {
+        const auto question = [](int index) { return QString::fromUtf8(accusative::kNounItems[index].question); };
+        RunRecord yesterday;
+        yesterday.exercise = Exercise::E2a;
+        yesterday.started = QDateTime::currentDateTimeUtc().addDays(-1);
+        yesterday.finished = yesterday.started.addSecs(300);
+        yesterday.items = 17;
+        for (int index : {2, 5})
+            yesterday.missed.append(MissedItem{.item = index,
+                                               .question = question(index),
+                                               .answer = QString::fromUtf8(accusative::kNounItems[index].answer),
+                                               .wrongTries = 1,
+                                               .solutionShown = false,
+                                               .wrongAnswers = {QStringLiteral("x")}});
+        makeHistory({yesterday});
+        RunLog::instance().keepIn(folder()); // the next start
+
+        test::openMainMenu();
+        QWidget *w = test::openExercise(Exercise::E2a);
+        QVERIFY(w);
+        auto *practise = w->findChild<QAction *>(QStringLiteral("mnuPractise"));
+        QVERIFY(practise);
+        QTRY_VERIFY(practise->isEnabled());
+        QCOMPARE(practise->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
+        practise->trigger();
+        const QString asked = w->findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
+        QVERIFY2(asked == question(2) || asked == question(5), qPrintable(asked));
         test::resetProgram();
     }
 
