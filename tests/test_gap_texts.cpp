@@ -111,29 +111,13 @@ const Answer *lookUp(const QList<Answer> &answers, const QString &shown)
     return found;
 }
 
-// Types English keys as a learner does; \b is Backspace.
-void typeKeys(QWidget *box, const QString &keys)
-{
-    for (QChar key : keys) {
-        if (key == QLatin1Char('\b'))
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(box, QString(key));
-    }
-}
-
-// Clicks the right end of a box: the caret lands after the last letter.
-void clickAtEnd(QWidget *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
-}
 
 void replaceText(QLineEdit *box, const QString &keys)
 {
     clickAtEnd(box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    typeKeys(box, keys);
+    typeWithBackspace(box, keys);
 }
 
 enum class Reach { Click, AlreadyThere };
@@ -152,11 +136,11 @@ void fillGap(QWidget *window, Exercise exercise, int index, Reach reach)
     if (answer->wordKeys) {
         QVERIFY(word->isEnabled());
         clickAtEnd(word);
-        typeKeys(word, QString::fromUtf8(answer->wordKeys));
+        typeWithBackspace(word, QString::fromUtf8(answer->wordKeys));
         QTest::keyClick(word, Qt::Key_Tab);
         QCOMPARE(focused(), box);
     }
-    typeKeys(focused(), QString::fromUtf8(answer->gapKeys));
+    typeWithBackspace(focused(), QString::fromUtf8(answer->gapKeys));
     pressEnter(focused());
     QVERIFY2(!box->isEnabled(), qPrintable(QStringLiteral("gap %1 stays open").arg(index)));
 }
@@ -439,7 +423,7 @@ private slots:
         if (!wordKeys.isNull())
             replaceText(leftNeighbour(window, box), wordKeys);
         click(box);
-        typeKeys(box, gapKeys);
+        typeWithBackspace(box, gapKeys);
         const QString typed = box->text();
         pressEnter(box);
         if (right) {
@@ -501,7 +485,7 @@ private slots:
         QCOMPARE(focused(), word);
         QVERIFY(!word->hasSelectedText());
         QCOMPARE(word->cursorPosition(), 5);
-        typeKeys(word, "\b'");
+        typeWithBackspace(word, "\b'");
         QCOMPARE(word->text(), QStringLiteral("barná"));
     }
 
@@ -595,7 +579,7 @@ private slots:
         QCOMPARE(log.beeps, 1);
         QCOMPARE(focused(), gap(window, 3));
         clickAtEnd(word);
-        typeKeys(word, "\b'");
+        typeWithBackspace(word, "\b'");
         click(button(window, "Command2"));
         QVERIFY(!gap(window, 3)->isEnabled());
         QCOMPARE(focused(), gap(window, 4));
@@ -611,7 +595,7 @@ private slots:
         type(gap(window, 4), "t");
         QLineEdit *text9 = edit(window, "Text9");
         clickAtEnd(text9);
-        typeKeys(text9, "\b\bm");
+        typeWithBackspace(text9, "\b\bm");
         pressEnter(text9); // checks gap 4 with Text8 unchanged: wrong
         QCOMPARE(log.beeps, 1);
         QCOMPARE(focused(), gap(window, 4));

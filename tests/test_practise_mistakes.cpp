@@ -79,21 +79,6 @@ const QList<GapAnswer> kGaps5 = {{nullptr, nullptr, "et"},  {nullptr, nullptr, "
 
 QLineEdit *gapBox(QWidget *w, int index) { return edit(w, QStringLiteral("Text14(%1)").arg(index)); }
 
-void typeWithBackspace(QWidget *box, const QString &keys)
-{
-    for (QChar key : keys) {
-        if (key == QLatin1Char('\b'))
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(box, QString(key));
-    }
-}
-
-void clickAtEnd(QWidget *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
-}
-
 // The gap with the focus, which Next checks.
 int focusedGap(QWidget *w)
 {

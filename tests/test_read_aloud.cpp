@@ -120,11 +120,6 @@ const QList<Fill> kFill5 = {{nullptr, nullptr, "et"}, {nullptr, nullptr, "et"}, 
                             {nullptr, nullptr, "ben"}, {nullptr, nullptr, "ben"}, {nullptr, nullptr, "on"},
                             {nullptr, nullptr, "on"},  {nullptr, nullptr, "t"},   {nullptr, nullptr, "t"}};
 
-void clickAtEnd(QWidget *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Step)

@@ -126,4 +126,19 @@ void pressEnter(QWidget *widget)
     QTest::keyClick(widget, Qt::Key_Return);
 }
 
+void typeWithBackspace(QWidget *box, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == QLatin1Char('\b'))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, QString(key));
+    }
+}
+
+void clickAtEnd(QWidget *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 2, box->height() / 2));
+}
+
 } // namespace k04d::test

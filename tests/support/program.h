@@ -62,4 +62,9 @@ void click(QWidget *widget);
 void type(QWidget *widget, const QString &text);
 void pressEnter(QWidget *widget);
 
+// Types English keys into a box as a learner does; \b is Backspace.
+void typeWithBackspace(QWidget *box, const QString &keys);
+// Clicks the right end of a box: the caret lands after the last letter.
+void clickAtEnd(QWidget *box);
+
 } // namespace k04d::test
