@@ -147,7 +147,6 @@ void DrillWindow::showFirstItem(const QString &news)
         Common::Title = QString::fromUtf8(m_particulars.startTitle);
     if (m_particulars.startMsgWrong)
         Common::MsgWrong = QCoreApplication::translate(frame().context, m_particulars.startMsgWrong);
-    setRunInProgress(true);
     m_question->setText(m_engine.prompt());
     recordShown();
     announcer()->announce(m_answer, spokenQuestion(), news);
@@ -203,7 +202,6 @@ void DrillWindow::endOfRun()
     const QString text = m_particulars.endText ? QCoreApplication::translate(frame().context, m_particulars.endText)
                                                : Common::MsgAccomplished;
     const QString title = m_particulars.endTitle ? QString::fromUtf8(m_particulars.endTitle) : Common::Title;
-    setRunInProgress(false);
     showMessage(this, text, title, m_particulars.endIcon);
     nextButton()->setEnabled(false);
     if (!m_particulars.solutionAfterRun)
@@ -226,7 +224,6 @@ void DrillWindow::solution()
 void DrillWindow::ResetExercise()
 {
     startButton()->setEnabled(true);
-    setRunInProgress(false);
     showRestartOnStart(false);
     m_question->clear();
     m_answer->clear();

@@ -105,7 +105,11 @@ void ExerciseWindow::buildMenus()
     m_onTop->setCheckable(true);
     m_readAloud = new ReadAloudMenu(options, this);
     m_practise = new PractiseMenu(options, this);
-    m_recorder.setChanged([this] { updatePractiseItem(); });
+    // The go-to buttons say that they leave a run in progress while one is.
+    m_recorder.setChanged([this] {
+        updatePractiseItem();
+        describeGoToButtons(m_controls, m_layout, m_recorder.running());
+    });
     options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
 
@@ -135,11 +139,6 @@ void ExerciseWindow::connectFrame()
         charButton()->installEventFilter(this);
     else
         connect(charButton(), &QPushButton::clicked, this, &ExerciseWindow::charButtonPressed);
-}
-
-void ExerciseWindow::setRunInProgress(bool running)
-{
-    describeGoToButtons(m_controls, m_layout, running);
 }
 
 void ExerciseWindow::translateKeys(QLineEdit *box, KeyTable table)

@@ -59,9 +59,6 @@ public:
 
     // What a screen reader hears beyond the controls' names; Ctrl+L says spokenReport().
     Announcer *announcer() const { return m_announcer; }
-    // The go-to buttons say that they leave a run in progress while one is.
-    void setRunInProgress(bool running);
-
     // Gives the focus to a control only when it can take it.
     static bool focusIfPossible(QWidget *control);
 

@@ -13,8 +13,7 @@ QString translated(const char *text)
 
 QString exerciseName(Exercise exercise)
 {
-    static const char *const names[] = {"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
-    return QString::fromLatin1(names[static_cast<int>(exercise)]);
+    return QString::fromLatin1(exerciseNumber(exercise));
 }
 
 QString variantName(bool plus)

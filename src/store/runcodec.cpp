@@ -11,30 +11,17 @@ namespace {
 
 const char kHeaderKey[] = "kvatoli04-history";
 
-// The exercises' names in the file: the main menu's, which a person reading it knows.
-struct ExerciseName {
-    Exercise exercise;
-    const char *name;
-};
-constexpr ExerciseName kExerciseNames[] = {
-    {Exercise::E1a, "1a"}, {Exercise::E1b, "1b"}, {Exercise::E2a, "2a"}, {Exercise::E2b, "2b"},
-    {Exercise::E2c, "2c"}, {Exercise::E3, "3"},   {Exercise::E4, "4"},   {Exercise::E5, "5"},
-};
-static_assert(std::size(kExerciseNames) == kAllExercises.size());
-
+// The exercises' names in the file are their numbers, which a person reading it knows.
 QString nameOf(Exercise exercise)
 {
-    for (const ExerciseName &entry : kExerciseNames)
-        if (entry.exercise == exercise)
-            return QString::fromLatin1(entry.name);
-    return {};
+    return QString::fromLatin1(exerciseNumber(exercise));
 }
 
 std::optional<Exercise> exerciseNamed(const QString &name)
 {
-    for (const ExerciseName &entry : kExerciseNames)
-        if (name == QLatin1String(entry.name))
-            return entry.exercise;
+    for (Exercise exercise : kAllExercises)
+        if (name == QLatin1String(exerciseNumber(exercise)))
+            return exercise;
     return std::nullopt;
 }
 

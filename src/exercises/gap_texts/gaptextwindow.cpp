@@ -212,7 +212,6 @@ void GapTextWindow::start()
     }
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
-    setRunInProgress(true);
     m_closedNote.clear();
     focusFirstOpenGap(QString());
 }
@@ -301,7 +300,6 @@ void GapTextWindow::startPractise(const QList<MissedItem> &items)
     m_doneCount = gapCount() - static_cast<int>(missed.size());
     solutionButton()->setEnabled(true);
     nextButton()->setEnabled(true);
-    setRunInProgress(true);
     m_closedNote.clear();
     focusFirstOpenGap(practiseOpening(static_cast<int>(missed.size())));
 }
@@ -366,7 +364,6 @@ void GapTextWindow::AcceptAnswer()
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
         const QString told = finishRun();
-        setRunInProgress(false);
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
         // Start takes the focus before Next is disabled, so that losing Next's

@@ -139,7 +139,6 @@ void PictureWindow::startPractise(const QList<MissedItem> &items)
     startButton()->setEnabled(false);
     nextButton()->setEnabled(true);
     solutionButton()->setEnabled(true);
-    setRunInProgress(true);
     drawPractiseItem();
 }
 
@@ -158,7 +157,6 @@ void PictureWindow::endPractise()
     focusIfPossible(startButton());
     m_practiseItem = -1;
     const QString told = finishRun();
-    setRunInProgress(false);
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
     clearItem();
     solutionButton()->setEnabled(false);
@@ -167,7 +165,6 @@ void PictureWindow::endPractise()
 
 void PictureWindow::startClicked()
 {
-    setRunInProgress(true);
     if (!inRandomRun()) {
         m_rightAnswers = 0;
         recorder().begin(RunKind::Whole, false);
@@ -255,7 +252,6 @@ void PictureWindow::AcceptAnswer()
         ShowItem();
         answerBox()->clear();
     } else {
-        setRunInProgress(false);
         nextButton()->setEnabled(false);
         startButton()->setEnabled(true);
         focusIfPossible(startButton());
@@ -281,7 +277,6 @@ void PictureWindow::DrawItem()
         return;
     }
     finishRun();
-    setRunInProgress(false);
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Critical);
     nextButton()->setEnabled(false);
     startButton()->setEnabled(true);
