@@ -46,7 +46,7 @@ configure_file(resources/linux/app.metainfo.xml.in ${K04D_METAINFO_FILE} @ONLY)
 set(K04D_ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/resources/icon.svg)
 set(K04D_ICON_SIZES 16 22 32 48 64 128 256)
 add_executable(rendericon tools/rendericon.cpp)
-target_link_libraries(rendericon PRIVATE Qt6::Gui Qt6::Svg)
+target_link_libraries(rendericon PRIVATE Qt6::Gui)
 target_compile_options(rendericon PRIVATE -Wall -Wextra -Wpedantic -Werror)
 
 set(K04D_ICON_PNGS)

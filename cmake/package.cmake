@@ -19,8 +19,10 @@ string(CONCAT K04D_PACKAGE_DESCRIPTION
   "in ~/.local/state/kvatoli04 (XDG_STATE_HOME).")
 
 # The captions are set in Liberation fonts. Qt's window system plugins are only
-# recommended by libqt6gui6; without them the program cannot open a window.
-set(K04D_PACKAGE_DEPENDS fonts-liberation2 qt6-qpa-plugins)
+# recommended by libqt6gui6; without them the program cannot open a window. The
+# pictures are SVG files drawn through Qt's image format plugin in libqt6svg6, which
+# the program loads and does not link, so dpkg-shlibdeps cannot find it.
+set(K04D_PACKAGE_DEPENDS fonts-liberation2 qt6-qpa-plugins libqt6svg6)
 # What the program uses when it is there; append package names to this list.
 # Qt's own texts (standard buttons, context menus) in the learner's language.
 set(K04D_PACKAGE_RECOMMENDS qt6-translations-l10n

@@ -13,7 +13,10 @@ qt_add_lupdate(k04d
 qt_add_lrelease(k04d
     TS_FILES ${K04D_TRANSLATED_TS_FILES} ${K04D_ENGLISH_TS_FILE}
     QM_FILES_OUTPUT_VARIABLE K04D_QM_FILES)
-qt_add_resources(k04d translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${K04D_QM_FILES})
+# Uncompressed: the translator then reads its file where it lies in the program, at
+# start, with no decompressor and no copy on the heap.
+qt_add_resources(k04d translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} OPTIONS -no-compress
+                 FILES ${K04D_QM_FILES})
 
 # The tests' pseudo-translation, made from the code at every build (cmake/pseudotranslation.cmake).
 function(k04d_add_pseudo_translation target)

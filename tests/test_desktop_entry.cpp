@@ -1,5 +1,6 @@
 // The installed desktop entry, metainfo and icons agree with the program that runs, and
 // with the build settings and the licence.
+#include "platform/pictures.h"
 #include "shell/common.h"
 #include "shell/startprogram.h"
 #include "support/program.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -243,12 +243,7 @@ private slots:
         QCOMPARE(icon.size(), QSize(size, size));
 
         // The same picture as the program's own icon, rendered at that size.
-        QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::transparent);
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(QStringLiteral(":/resources/icon.svg")).render(&painter, QRectF(0, 0, size, size));
-        painter.end();
+        const QImage expected = picture(QStringLiteral(":/resources/icon.svg"))->drawn(QSize(size, size));
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
         QVERIFY(icon.pixelColor(size / 2, size * 3 / 4).alpha() > 0);
     }

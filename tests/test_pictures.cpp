@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 using namespace k04d;

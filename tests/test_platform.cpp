@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTest>
 
 using namespace k04d;
@@ -144,11 +143,7 @@ private slots:
         QFETCH(int, size);
         QVERIFY(programIcon().availableSizes().contains(QSize(size, size)));
         const QImage icon = programIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        picture(QStringLiteral(":/resources/icon.svg"))->render(&painter, QRectF(0, 0, size, size));
-        painter.end();
+        const QImage drawn = picture(QStringLiteral(":/resources/icon.svg"))->drawn(QSize(size, size));
         QCOMPARE(icon, drawn);
         QVERIFY(drawn.pixelColor(size / 2, size * 3 / 4).alpha() > 0);
     }

@@ -1,6 +1,7 @@
 // From the splash to the main menu, the About box, How to, and the end.
 #include "platform/frameextents.h"
 #include "platform/imagebox.h"
+#include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/aboutwindow.h"
@@ -11,12 +12,12 @@
 #include "support/program.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
@@ -44,7 +45,8 @@ private slots:
         QCOMPARE(sobre->windowTitle(), QStringLiteral("  About Kvatoli!"));
         QVERIFY(isTopmost(sobre));
         QCOMPARE(Common::OnTopResult, 1);
-        QCOMPARE(pointerOf(sobre), Pointer::Hourglass);
+        // The hourglass comes once the splash has been drawn.
+        QTRY_COMPARE(pointerOf(sobre), Pointer::Hourglass);
         QVERIFY(!button(sobre, QStringLiteral("Command1"))->isVisible());
         QVERIFY(sobre->windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!sobre->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -100,6 +102,27 @@ private slots:
         shown->setPicture(nullptr);
         about->nextEmblemFrame();
         QCOMPARE(shown->picture(), nullptr);
+    }
+
+    // The splash draws its pictures from pixels the build drew from the SVGs; a
+    // changed size or picture would silently bring the SVG module back to start-up,
+    // and a stale drawing would show something else than the SVG.
+    void splashPicturesComeReadyDrawnAsTheSvgDraws()
+    {
+        AboutWindow *about = showAbout();
+        auto *emblem = control<ImageBox>(about, QStringLiteral("Image1"));
+        auto *notepad = control<ImageBox>(about, QStringLiteral("Image2"));
+        QList<std::pair<Picture *, QSize>> shown{{notepad->picture(), notepad->size()}};
+        for (const char *frame : {"Image3", "Image4", "Image5"})
+            shown.append({control<ImageBox>(about, QLatin1String(frame))->picture(), emblem->size()});
+        for (const auto &[picture, size] : shown) {
+            const QString ready = prerenderedPath(picture->resourcePath(), size);
+            QVERIFY2(QFile::exists(ready), qPrintable(ready));
+            const QImage drawn = picture->drawn(size);
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(renderedPicture(picture, size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn);
+        }
     }
 
     void aboutFromTheMainMenuStaysUntilOk()

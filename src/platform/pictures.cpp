@@ -4,26 +4,56 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <algorithm>
-#include <memory>
 
 namespace k04d {
 
+Picture::Picture(QString resourcePath)
+    : m_resourcePath(std::move(resourcePath))
+{
+}
+
+bool Picture::isValid() const
+{
+    QImageReader reader(m_resourcePath, "svg");
+    return reader.canRead() && reader.size().isValid();
+}
+
+QImage Picture::drawn(QSize pixels) const
+{
+    QImageReader reader(m_resourcePath, "svg");
+    reader.setScaledSize(pixels);
+    const QImage image = reader.read();
+    if (image.size() != pixels)
+        return QImage();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 Picture *picture(const QString &resourcePath)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    static QHash<QString, std::shared_ptr<Picture>> cache;
     auto found = cache.constFind(resourcePath);
     if (found != cache.constEnd())
         return found->get();
-    auto renderer = std::make_shared<QSvgRenderer>(resourcePath);
-    cache.insert(resourcePath, renderer);
-    return renderer.get();
+    auto loaded = std::make_shared<Picture>(resourcePath);
+    cache.insert(resourcePath, loaded);
+    return loaded.get();
+}
+
+QString prerenderedPath(const QString &resourcePath, QSize size)
+{
+    QString path = resourcePath;
+    if (path.startsWith(QLatin1String(":/")))
+        path.remove(0, 2);
+    if (path.endsWith(QLatin1String(".svg")))
+        path.chop(4);
+    return QStringLiteral(":/prerendered/%1@%2x%3.rgba").arg(path).arg(size.width()).arg(size.height());
 }
 
 namespace {
+
 struct RenderedKey {
     Picture *picture;
     QSize size;
@@ -34,11 +64,28 @@ size_t qHash(const RenderedKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.picture, key.size.width(), key.size.height(), key.ratio);
 }
+
+// Premultiplied RGBA bytes of exactly `size`, as an image; null when the build
+// did not draw the picture at that size, or the bytes do not fit it.
+QImage imageFromPixels(const QString &path, QSize size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray pixels = file.readAll();
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
+        return QImage();
+    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
+                       size.width() * 4, QImage::Format_RGBA8888_Premultiplied);
+    // The conversion copies the bytes, which `pixels` only lends.
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
 {
-    if (!picture || !picture->isValid() || size.isEmpty())
+    if (!picture || size.isEmpty())
         return QPixmap();
     // Costs in kB. The program's windows have a fixed set of pictures and sizes,
     // about 3 MB in all; the limit only guards against unforeseen sizes.
@@ -46,14 +93,18 @@ QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
     const RenderedKey key{picture, size, devicePixelRatio};
     if (const QPixmap *found = cache.object(key))
         return *found;
-    auto *pixmap = new QPixmap(size * devicePixelRatio);
-    pixmap->setDevicePixelRatio(devicePixelRatio);
-    pixmap->fill(Qt::transparent);
-    {
-        QPainter painter(pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        picture->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    QPixmap *pixmap = nullptr;
+    if (devicePixelRatio == 1.0) {
+        const QImage ready = imageFromPixels(prerenderedPath(picture->resourcePath(), size), size);
+        if (!ready.isNull())
+            pixmap = new QPixmap(QPixmap::fromImage(ready));
+    }
+    if (!pixmap) {
+        const QImage image = picture->drawn((QSizeF(size) * devicePixelRatio).toSize());
+        if (image.isNull())
+            return QPixmap();
+        pixmap = new QPixmap(QPixmap::fromImage(image));
+        pixmap->setDevicePixelRatio(devicePixelRatio);
     }
     const QPixmap result = *pixmap;
     cache.insert(key, pixmap, std::max<qsizetype>(1, pixmap->width() * pixmap->height() * 4 / 1024));
@@ -62,20 +113,15 @@ QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
 
 const QIcon &programIcon()
 {
-    // Rendered from :/resources/icon.svg by the build (CMakeLists.txt, "windowicon") as
-    // premultiplied RGBA bytes.
+    // Rendered from :/resources/icon.svg by the build (CMakeLists.txt, "prerendered").
     static const QIcon icon = [] {
         QIcon result;
         for (int size : {16, 32, 48, 64}) {
-            QFile file(QStringLiteral(":/windowicon/%1.rgba").arg(size));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray pixels = file.readAll();
-            if (pixels.size() != qsizetype(size) * size * 4)
-                continue;
-            const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
-                               QImage::Format_RGBA8888_Premultiplied);
-            result.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+            const QImage image = imageFromPixels(prerenderedPath(QStringLiteral(":/resources/icon.svg"),
+                                                                 QSize(size, size)),
+                                                 QSize(size, size));
+            if (!image.isNull())
+                result.addPixmap(QPixmap::fromImage(image));
         }
         return result;
     }();

@@ -116,11 +116,15 @@ void AboutWindow::load()
     m_timer1.start();
     m_timer2.start();
     show();
-    // The window manager maps and frames the window while the hourglass is read from
-    // the pointer theme (an animated file of some 2 ms) and the event loop starts.
+    // The window manager maps and frames the window while the event loop starts.
     sendQueuedRequests();
     const bool splash = Common::AboutSeen == 0;
-    setPointer(this, splash ? Pointer::Hourglass : Pointer::Default);
+    // The hourglass, an animated shape of some 2 ms and 140 KB to read, comes once
+    // the splash is on the screen.
+    if (splash)
+        setPointerOnceDrawn(this, Pointer::Hourglass);
+    else
+        setPointer(this, Pointer::Default);
     m_controls.button(QStringLiteral("Command1"))->setVisible(!splash);
     if (!splash)
         m_timer1.stop();
