@@ -212,11 +212,11 @@ private slots:
         QCOMPARE(finished.count(), 0);
     }
 
-    // The fault of Qt's speech plugin, mended: stopping our text cancels only
-    // this client's messages, never what a screen reader is saying meanwhile.
-    // The other client is a raw connection saying a text long enough to last
-    // the test (the sound goes to a file, some ten times faster than it is
-    // spoken); a cancel of all would end it with 703.
+    // Stopping our text cancels only this client's messages, never what a
+    // screen reader is saying meanwhile. The other client is a raw connection
+    // saying a text long enough to last the test (the sound goes to a file,
+    // some ten times faster than it is spoken); a cancel of all would end it
+    // with 703.
     void stopLeavesOtherClientsAlone()
     {
         if (test::PrivateSpeechDispatcher::executable().isEmpty())
