@@ -1,7 +1,7 @@
 // Read aloud never holds the learner up: time from Enter on a right answer in
 // exercise 1a until the next question is painted, with Read aloud off and on.
-// "On" speaks through the real chain (QTextToSpeech, speech-dispatcher,
-// espeak-ng), with a speech-dispatcher of our own whose sound goes to a file.
+// "On" speaks through the real chain (our client, speech-dispatcher, espeak-ng),
+// with a speech-dispatcher of our own whose sound goes to a file.
 //
 // Run offscreen or under a real X server: ./build-rel/bench_read_aloud
 #include "benchsupport.h"

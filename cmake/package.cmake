@@ -27,7 +27,7 @@ set(K04D_PACKAGE_DEPENDS fonts-liberation2 qt6-qpa-plugins libqt6svg6)
 # Qt's own texts (standard buttons, context menus) in the learner's language.
 set(K04D_PACKAGE_RECOMMENDS qt6-translations-l10n
     # Read aloud speaks with them; without them the program works and says which to install.
-    qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
+    speech-dispatcher speech-dispatcher-espeak-ng)
 
 set(K04D_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${K04D_PACKAGE_NAME})
 string(SUBSTRING ${K04D_RELEASE_DATE} 0 4 K04D_RELEASE_YEAR)

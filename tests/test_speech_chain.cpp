@@ -1,10 +1,11 @@
-// The program's voice through the real chain: QTextToSpeech, speech-dispatcher
-// and espeak-ng. The test starts its own speech-dispatcher in a private home and
+// The program's voice through the real chain: our client, speech-dispatcher and
+// espeak-ng. The test starts its own speech-dispatcher in a private home and
 // runtime folder, with ALSA writing the sound into a file over the null device,
 // and checks that the Hungarian voice was chosen and that a sentence gave sound
-// about as long as espeak-ng's own rendering of it. A service that never answers
-// is given up after its bound, and nothing waits for it.
-#include "platform/qtspeech.h"
+// about as long as espeak-ng's own rendering of it. Stopping leaves another
+// client's speech alone; a service that is not running is started; one that
+// never answers is given up after its bound, and nothing waits for it.
+#include "platform/speechdispatcher.h"
 #include "support/privatespeechd.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
 
 using namespace k04d;
 
@@ -76,51 +78,65 @@ Sound readWav(const QString &path)
 
 } // namespace
 
-// libspeechd reads espeak-ng's voice list (half a megabyte) with strstr, line by
-// line; AddressSanitizer's check of each call measures the whole rest of the
-// list, which makes the reading quadratic: minutes instead of a second.
-extern "C" __attribute__((visibility("default"))) const char *__asan_default_options()
-{
-    return "intercept_strstr=0";
-}
-
-// Qt's speech-dispatcher plugin (6.4) never frees the module list it asks
-// libspeechd for when it connects; a leak of theirs, once per connection.
-extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
-{
-    return "leak:libspeechd.so\n";
-}
-
 class TestSpeechChain : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // A computer without Qt's speech plugin: the voice is unavailable, and the
-    // reason names the packages to install. Qt scans its plugin folders once per
-    // process, so the check runs in a child of this test that sees no plugins.
-    void missingPluginGivesReason()
+    // Nothing listens where the service should be: it is started as its own
+    // client library would start it, or the reason says what is missing.
+    void serviceStartedWhenNothingListens_data()
     {
-        if (!qEnvironmentVariableIsSet("K04D_NO_PLUGINS")) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("K04D_NO_PLUGINS"), QStringLiteral("1"));
-            child.setProcessEnvironment(environment);
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingPluginGivesReason")});
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitCode(), 0);
-            return;
-        }
-        QTemporaryDir nowhere;
-        QCoreApplication::setLibraryPaths({nowhere.path()});
-        QtSpeech voice;
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("ownPlace");
+        QTest::addColumn<int>("failure"); // -1: available
+        QTest::newRow("not installed") << false << true << int(SpeechDispatcher::Failure::NoService);
+        QTest::newRow("started on demand") << true << true << -1;
+        // The service refuses to start on a socket its settings do not name.
+        QTest::newRow("asked for another place") << true << false << int(SpeechDispatcher::Failure::NotStarted);
+    }
+
+    void serviceStartedWhenNothingListens()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, ownPlace);
+        QFETCH(int, failure);
+        if (installed && test::PrivateSpeechDispatcher::executable().isEmpty())
+            QSKIP("speech-dispatcher is not installed (Debian package speech-dispatcher)");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        if (ownPlace)
+            qunsetenv("SPEECHD_ADDRESS");
+        else
+            qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(runtime.filePath(QStringLiteral("other.sock"))));
+        if (!installed)
+            qputenv("PATH", QFile::encodeName(runtime.path()));
+
+        SpeechDispatcher voice(SpeechDispatcher::Bounds{.startMs = 60000});
         voice.prepare();
-        voice.say(kSentence);
-        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 20000);
-        QCOMPARE(voice.state(), Speech::State::Unavailable);
-        QCOMPARE(voice.reason(), QtSpeech::reasonText(QtSpeech::Failure::NoPlugin));
-        QVERIFY(voice.reason().contains(QStringLiteral("qt6-speech-speechd-plugin")));
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 70000);
+        voice.shutDown();
+        qputenv("PATH", path);
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+        // The service it started would end by itself a few seconds after its
+        // last client; the test ends it at once, by the id it wrote down.
+        QFile pidFile(runtime.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+            if (pid > 1)
+                ::kill(static_cast<pid_t>(pid), SIGTERM);
+        }
+
+        if (failure < 0) {
+            QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
+            QCOMPARE(voice.voiceName(), QStringLiteral("Hungarian, hu"));
+        } else {
+            QCOMPARE(voice.state(), Speech::State::Unavailable);
+            QCOMPARE(voice.reason(), SpeechDispatcher::reasonText(static_cast<SpeechDispatcher::Failure>(failure)));
+        }
     }
 
     void hungarianSentenceToFile()
@@ -136,16 +152,15 @@ private slots:
         QVERIFY2(server.start(&why), qPrintable(why));
         server.useFromThisProcess();
 
-        // Listing espeak-ng's thousands of voices is slow in a sanitizer build.
-        QtSpeech voice(QtSpeech::Bounds{.startMs = 120000});
-        QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
+        SpeechDispatcher voice(SpeechDispatcher::Bounds{.startMs = 120000});
+        QSignalSpy finished(&voice, &SpeechDispatcher::finishedSpeaking);
         QElapsedTimer clock;
         clock.start();
         voice.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 130000);
         qInfo("voice ready after %lld ms", static_cast<long long>(clock.elapsed()));
         QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
-        QVERIFY2(voice.voiceName().endsWith(QStringLiteral("hu_HU")), qPrintable(voice.voiceName()));
+        QCOMPARE(voice.voiceName(), QStringLiteral("Hungarian, hu"));
 
         voice.say(kSentence);
         QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
@@ -184,17 +199,62 @@ private slots:
         QString why;
         QVERIFY2(server.start(&why, test::PrivateSpeechDispatcher::Output::Nowhere), qPrintable(why));
         server.useFromThisProcess();
-        QtSpeech voice(QtSpeech::Bounds{.startMs = 120000, .speakBaseMs = 2000, .speakPerCharMs = 10});
-        QSignalSpy finished(&voice, &QtSpeech::finishedSpeaking);
+        SpeechDispatcher voice(SpeechDispatcher::Bounds{.startMs = 120000, .speakBaseMs = 2000, .speakPerCharMs = 10});
+        QSignalSpy finished(&voice, &SpeechDispatcher::finishedSpeaking);
         voice.prepare();
         QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 130000);
         QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
         voice.say(kSentence);
         QTRY_VERIFY_WITH_TIMEOUT(voice.state() == Speech::State::Unavailable, 20000);
-        QCOMPARE(voice.reason(), QtSpeech::reasonText(QtSpeech::Failure::StoppedAnswering));
+        QCOMPARE(voice.reason(), SpeechDispatcher::reasonText(SpeechDispatcher::Failure::StoppedAnswering));
         QCOMPARE(finished.count(), 0);
-        voice.shutDown();
-        QVERIFY(!voice.threadStuck()); // the engine itself still answers; it let go
+        voice.say(kSentence);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    // Stopping our text cancels only this client's messages, never what a
+    // screen reader is saying meanwhile. The other client is a raw connection
+    // saying a text long enough to last the test (the sound goes to a file,
+    // some ten times faster than it is spoken); a cancel of all would end it
+    // with 703.
+    void stopLeavesOtherClientsAlone()
+    {
+        if (test::PrivateSpeechDispatcher::executable().isEmpty())
+            QSKIP("speech-dispatcher is not installed (Debian package speech-dispatcher)");
+        test::PrivateSpeechDispatcher server;
+        QString why;
+        QVERIFY2(server.start(&why), qPrintable(why));
+        server.useFromThisProcess();
+
+        SpeechDispatcher voice(SpeechDispatcher::Bounds{.startMs = 120000});
+        voice.prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() != Speech::State::Unknown, 130000);
+        QVERIFY2(voice.state() == Speech::State::Available, qPrintable(voice.reason()));
+
+        QLocalSocket reader;
+        reader.connectToServer(SpeechDispatcher::socketPath());
+        QVERIFY(reader.waitForConnected(10000));
+        QByteArray heard;
+        connect(&reader, &QLocalSocket::readyRead, this, [&] { heard += reader.readAll(); });
+        reader.write("SET self CLIENT_NAME test:reader:main\r\nSET self NOTIFICATION ALL on\r\nSPEAK\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("\r\n230 "), 10000);
+        reader.write(QStringLiteral("Ez egy hosszú mondat, amelyet egy képernyőolvasó mond. ").repeated(80).toUtf8()
+                     + "\r\n.\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("\r\n701 BEGIN"), 20000);
+        const qsizetype begun = heard.size();
+
+        voice.say(kSentence);
+        QTest::qWait(500);
+        voice.say(QStringLiteral("Kati a postára megy."));
+        QTest::qWait(500);
+        voice.stop();
+        voice.shutDown(); // cancels once more, and hangs up
+        // The service has read both cancels once it answers the reader again.
+        reader.write("GET language\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("251 OK"), 10000);
+        QVERIFY2(!heard.mid(begun).contains("703"), heard.mid(begun).constData());
+        reader.write("CANCEL self\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("703 CANCELED"), 10000); // the reader's text was still being said
     }
 
     // A service that takes the connection and never answers: given up after the
@@ -212,19 +272,17 @@ private slots:
         });
         qputenv("SPEECHD_ADDRESS", ("unix_socket:" + silent.fullServerName()).toUtf8());
 
-        // Kept to the end of the process, like the program's own voice, as its
-        // thread may still be stuck in the service when the test ends.
-        static QtSpeech *voice = nullptr;
-        voice = new QtSpeech(QtSpeech::Bounds{.startMs = 1000, .speakBaseMs = 1000, .speakPerCharMs = 10});
-        voice->prepare();
-        voice->say(kSentence);
-        QTRY_VERIFY_WITH_TIMEOUT(voice->state() == Speech::State::Unavailable, 20000);
-        QCOMPARE(voice->reason(), QtSpeech::reasonText(QtSpeech::Failure::NoAnswer));
-        QVERIFY(!voice->threadStuck());
-        QVERIFY(!held.isEmpty()); // it did connect, and is stuck waiting for an answer
-        voice->say(kSentence);
-        voice->shutDown();
-        QVERIFY(voice->threadStuck()); // so the program ends without waiting for it
+        SpeechDispatcher voice(SpeechDispatcher::Bounds{.startMs = 1000, .speakBaseMs = 1000, .speakPerCharMs = 10});
+        voice.prepare();
+        voice.say(kSentence);
+        QTRY_VERIFY_WITH_TIMEOUT(voice.state() == Speech::State::Unavailable, 20000);
+        QCOMPARE(voice.reason(), SpeechDispatcher::reasonText(SpeechDispatcher::Failure::NoAnswer));
+        QCOMPARE(held.size(), 1); // it did connect, and waited for an answer
+        // It let the service go: the service's end of the connection reads the hang-up.
+        QByteArray sent;
+        QTRY_VERIFY((sent += held.first()->readAll()).endsWith("CANCEL self\r\nQUIT\r\n"));
+        voice.say(kSentence);
+        voice.shutDown(); // returns without an answer
         silent.close();
         qDeleteAll(held);
     }

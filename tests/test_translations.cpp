@@ -10,7 +10,7 @@
 #include "exercises/place_adverbs/content.h"
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
-#include "platform/qtspeech.h"
+#include "platform/speechdispatcher.h"
 #include "platform/speech.h"
 #include "record/runlog.h"
 #include "shell/aboutwindow.h"
@@ -48,7 +48,7 @@
 using namespace k04d;
 using namespace k04d::test;
 
-Q_DECLARE_METATYPE(k04d::QtSpeech::Failure)
+Q_DECLARE_METATYPE(k04d::SpeechDispatcher::Failure)
 
 namespace {
 
@@ -337,9 +337,9 @@ QString scopeOf(const QString &control)
 // A voice that is missing, with the reason the program's voice gives, in the
 // language on screen; the windows go while it is still in place.
 struct MissingVoice : RecordingSpeech {
-    explicit MissingVoice(QtSpeech::Failure failure)
+    explicit MissingVoice(SpeechDispatcher::Failure failure)
     {
-        makeUnavailable(QtSpeech::reasonText(failure));
+        makeUnavailable(SpeechDispatcher::reasonText(failure));
         useSpeech(this);
     }
     ~MissingVoice() override
@@ -435,7 +435,7 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("click")));
         QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
         // Without a Hungarian voice the Options items are greyed with the reason in their tooltip.
-        MissingVoice voice(QtSpeech::Failure::NoHungarianVoice);
+        MissingVoice voice(SpeechDispatcher::Failure::NoHungarianVoice);
         MessageLog log;
         QWidget *shown = openWindow(window);
         QVERIFY(shown);
@@ -690,17 +690,17 @@ private slots:
     // Every reason for a missing voice is shown translated in the items' tooltip.
     void missingVoiceReasonsTranslated_data()
     {
-        QTest::addColumn<QtSpeech::Failure>("failure");
-        QTest::newRow("no speech plugin") << QtSpeech::Failure::NoPlugin;
-        QTest::newRow("no speech service") << QtSpeech::Failure::NoService;
-        QTest::newRow("no Hungarian voice") << QtSpeech::Failure::NoHungarianVoice;
-        QTest::newRow("service did not answer") << QtSpeech::Failure::NoAnswer;
-        QTest::newRow("service stopped answering") << QtSpeech::Failure::StoppedAnswering;
+        QTest::addColumn<SpeechDispatcher::Failure>("failure");
+        QTest::newRow("no speech service") << SpeechDispatcher::Failure::NoService;
+        QTest::newRow("service not started") << SpeechDispatcher::Failure::NotStarted;
+        QTest::newRow("no Hungarian voice") << SpeechDispatcher::Failure::NoHungarianVoice;
+        QTest::newRow("service did not answer") << SpeechDispatcher::Failure::NoAnswer;
+        QTest::newRow("service stopped answering") << SpeechDispatcher::Failure::StoppedAnswering;
     }
 
     void missingVoiceReasonsTranslated()
     {
-        QFETCH(QtSpeech::Failure, failure);
+        QFETCH(SpeechDispatcher::Failure, failure);
         QVERIFY(useTranslationFile(QStringLiteral(K04D_PSEUDO_QM)));
         MissingVoice voice(failure);
         QWidget *window = openExercise(Exercise::E4);
@@ -710,7 +710,7 @@ private slots:
             QVERIFY2(tip.startsWith(kOpen) && tip.endsWith(kClose) && outsideMarkers(tip).isEmpty(), qPrintable(tip));
             // The Debian package names stay as they are.
             QVERIFY2(tip.contains(QLatin1String("speech-dispatcher-espeak-ng"))
-                         || failure == QtSpeech::Failure::StoppedAnswering,
+                         || failure == SpeechDispatcher::Failure::StoppedAnswering,
                      qPrintable(tip));
         }
     }

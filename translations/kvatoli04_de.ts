@@ -1098,10 +1098,6 @@ Kvatoli-Team</translation>
 <context>
     <name>Speech</name>
     <message>
-        <source>Read aloud needs Qt&apos;s speech plugin and a Hungarian voice: install the Debian packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
-        <translation>Vorlesen braucht das Sprach-Plugin von Qt und eine ungarische Stimme: Installieren Sie die Debian-Pakete qt6-speech-speechd-plugin und speech-dispatcher-espeak-ng.</translation>
-    </message>
-    <message>
         <source>Read aloud needs the speech service speech-dispatcher with a Hungarian voice: install the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng.</source>
         <translation>Vorlesen braucht den Sprachdienst speech-dispatcher mit einer ungarischen Stimme: Installieren Sie die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng.</translation>
     </message>
@@ -1116,6 +1112,10 @@ Kvatoli-Team</translation>
     <message>
         <source>The speech service stopped answering (it may have no sound output); Read aloud is off until the program starts again.</source>
         <translation>Der Sprachdienst antwortet nicht mehr (vielleicht hat er keine Tonausgabe); Vorlesen bleibt aus, bis das Programm neu startet.</translation>
+    </message>
+    <message>
+        <source>The speech service speech-dispatcher could not be started: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed and that its settings let programs start it, then start the program again.</source>
+        <translation>Der Sprachdienst speech-dispatcher konnte nicht gestartet werden: Prüfen Sie, ob die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng installiert sind und ob seine Einstellungen Programmen erlauben, ihn zu starten, und starten Sie dann das Programm neu.</translation>
     </message>
 </context>
 </TS>

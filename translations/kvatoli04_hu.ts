@@ -1098,10 +1098,6 @@ a Kvatoli-csapat</translation>
 <context>
     <name>Speech</name>
     <message>
-        <source>Read aloud needs Qt&apos;s speech plugin and a Hungarian voice: install the Debian packages qt6-speech-speechd-plugin and speech-dispatcher-espeak-ng.</source>
-        <translation>A felolvasáshoz a Qt beszédbővítménye és egy magyar hang kell: telepítsd a qt6-speech-speechd-plugin és a speech-dispatcher-espeak-ng Debian-csomagot.</translation>
-    </message>
-    <message>
         <source>Read aloud needs the speech service speech-dispatcher with a Hungarian voice: install the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng.</source>
         <translation>A felolvasáshoz a speech-dispatcher beszédszolgáltatás kell egy magyar hanggal: telepítsd a speech-dispatcher és a speech-dispatcher-espeak-ng Debian-csomagot.</translation>
     </message>
@@ -1116,6 +1112,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>The speech service stopped answering (it may have no sound output); Read aloud is off until the program starts again.</source>
         <translation>A beszédszolgáltatás nem válaszol többé (lehet, hogy nincs hangkimenete); a felolvasás kikapcsolva marad, amíg a program újra nem indul.</translation>
+    </message>
+    <message>
+        <source>The speech service speech-dispatcher could not be started: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed and that its settings let programs start it, then start the program again.</source>
+        <translation>A speech-dispatcher beszédszolgáltatást nem sikerült elindítani: nézd meg, telepítve van-e a speech-dispatcher és a speech-dispatcher-espeak-ng Debian-csomag, és a beállításai engedik-e, hogy programok elindítsák, aztán indítsd újra a programot.</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,14 @@
 #include "platform/speech.h"
 
-#include "platform/qtspeech.h"
+#include "platform/speechdispatcher.h"
 
 namespace k04d {
 
 namespace {
 
-QtSpeech *&backend()
+SpeechDispatcher *&backend()
 {
-    static QtSpeech *created = nullptr;
+    static SpeechDispatcher *created = nullptr;
     return created;
 }
 
@@ -33,9 +33,9 @@ Speech &speech()
 {
     if (standIn())
         return *standIn();
-    // Never deleted: a speech thread that hangs must not be waited for at exit.
+    // Never deleted: it lives as long as the program.
     if (!backend())
-        backend() = new QtSpeech;
+        backend() = new SpeechDispatcher;
     return *backend();
 }
 
@@ -56,11 +56,6 @@ void shutDownSpeech()
 {
     if (backend())
         backend()->shutDown();
-}
-
-bool speechThreadStuck()
-{
-    return backend() && backend()->threadStuck();
 }
 
 void RecordingSpeech::say(const QString &hungarian)

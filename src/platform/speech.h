@@ -40,7 +40,7 @@ private:
     QString m_reason;
 };
 
-// The program's voice: the Qt speech backend, created on first call without
+// The program's voice: the speech-dispatcher client, created on first call without
 // starting anything, unless a stand-in was installed.
 Speech &speech();
 // Tests put a stand-in in the backend's place; nullptr gives the backend back.
@@ -50,9 +50,6 @@ void stopSpeech();
 // At the end of the program: stops speaking and lets the backend go, never
 // waiting for a service that does not answer.
 void shutDownSpeech();
-// After shutDownSpeech: the speech thread is stuck in a service that does not
-// answer, so the program must end without unloading what that thread runs.
-bool speechThreadStuck();
 
 // Records what would be said, for tests.
 class RecordingSpeech : public Speech

@@ -22,7 +22,7 @@ public:
 
     // Starts the server and waits for its socket; false with the reason in `why`.
     bool start(QString *why, Output output = Output::File);
-    // Points this process's speech clients (libspeechd) at the server.
+    // Points this process's speech clients at the server ($SPEECHD_ADDRESS).
     void useFromThisProcess() const;
     // Terminates it, killing it after a bound; the sound file is complete then.
     void stop();
