@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(icon.size(), QSize(size, size));
 
         // The same picture as the program's own icon, rendered at that size.
-        const QImage expected = picture(QStringLiteral(":/resources/icon.svg"))->drawn(QSize(size, size));
+        const QImage expected = k04d::picture(QStringLiteral(":/resources/icon.svg"))->drawn(QSize(size, size));
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
         QVERIFY(icon.pixelColor(size / 2, size * 3 / 4).alpha() > 0);
     }
