@@ -1,11 +1,11 @@
 #include "platform/pictures.h"
 
 #include <QCache>
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <algorithm>
 
 namespace k04d {
@@ -69,15 +69,14 @@ size_t qHash(const RenderedKey &key, size_t seed = 0)
 // did not draw the picture at that size, or the bytes do not fit it.
 QImage imageFromPixels(const QString &path, QSize size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Stored uncompressed, the pixels are read where they lie in the program.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != qint64(size.width()) * size.height() * 4)
         return QImage();
-    const QByteArray pixels = file.readAll();
-    if (pixels.size() != qsizetype(size.width()) * size.height() * 4)
-        return QImage();
-    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
-                       size.width() * 4, QImage::Format_RGBA8888_Premultiplied);
-    // The conversion copies the bytes, which `pixels` only lends.
+    const QImage image(resource.data(), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGBA8888_Premultiplied);
+    // The conversion copies the bytes, which the resource only lends.
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
