@@ -112,15 +112,14 @@ QPixmap renderedPicture(Picture *picture, QSize size, qreal devicePixelRatio)
 
 const QIcon &programIcon()
 {
-    // Rendered from :/resources/icon.svg by the build (CMakeLists.txt, "prerendered").
+    // The build draws the icon at these sizes (CMakeLists.txt, "prerendered").
     static const QIcon icon = [] {
         QIcon result;
+        Picture *drawing = picture(QStringLiteral(":/resources/icon.svg"));
         for (int size : {16, 32, 48, 64}) {
-            const QImage image = imageFromPixels(prerenderedPath(QStringLiteral(":/resources/icon.svg"),
-                                                                 QSize(size, size)),
-                                                 QSize(size, size));
-            if (!image.isNull())
-                result.addPixmap(QPixmap::fromImage(image));
+            const QPixmap pixmap = renderedPicture(drawing, QSize(size, size), 1.0);
+            if (!pixmap.isNull())
+                result.addPixmap(pixmap);
         }
         return result;
     }();
