@@ -8,7 +8,11 @@
 #include "shell/windows.h"
 #include "support/everywindow.h"
 #include "support/program.h"
+#include "support/sampleruns.h"
+#include "record/runlog.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -48,14 +52,19 @@ QString withoutAccessKey(QString caption)
 }
 
 // How a plain caption drawn wrapped in a label of that size is cut, or nothing:
-// measured the way the label draws it. An italic letter that would lean out
+// measured the way the label draws it, in its own room and alignment, so that a
+// line of 16.5 px centred in 17 px fits. An italic letter that would lean out
 // beyond the right edge sends its word to the next line, which may be cut too.
 QString labelCut(const QString &text, const QFont &font, QSize room, Qt::Alignment alignment)
 {
-    const QRect drawn = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 1 << 16)),
-                                                        int(alignment) | Qt::TextWordWrap, text);
-    if (drawn.height() > room.height())
-        return QStringLiteral("needs %1 of %2 px high").arg(drawn.height()).arg(room.height());
+    const QFontMetrics metrics(font);
+    const QRect place(QPoint(0, 0), room);
+    const QRect drawn = metrics.boundingRect(place, int(alignment) | Qt::TextWordWrap, text);
+    if (drawn.top() < place.top() || drawn.bottom() > place.bottom()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 16),
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return QStringLiteral("needs %1 of %2 px high").arg(needed.height()).arg(room.height());
+    }
     if (drawn.width() > room.width()) // a word longer than the line
         return QStringLiteral("needs %1 of %2 px wide").arg(drawn.width()).arg(room.width());
     return QString();
@@ -165,28 +174,36 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("roomHeight"); // 0: a line and a little more, top-aligned; negative: that height, centred
         QTest::addColumn<QString>("found"); // how the caption is cut; empty: it fits
         const QFontMetricsF metrics(italicCaptionFont());
         const auto oneLine = [&metrics](const QString &text) {
             return qCeil(qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())) + 1;
         };
         const QString menuCaption = QStringLiteral("(Tárgyrag: főnevek, melléknevek, számnevek)");
-        QTest::newRow("wraps into a second line") << menuCaption << qFloor(metrics.horizontalAdvance(menuCaption)) - 2 << "high";
-        QTest::newRow("one line, just wide enough") << menuCaption << oneLine(menuCaption) << "";
+        QTest::newRow("wraps into a second line") << menuCaption << qFloor(metrics.horizontalAdvance(menuCaption)) - 2 << 0 << "high";
+        QTest::newRow("one line, just wide enough") << menuCaption << oneLine(menuCaption) << 0 << "";
         const QString leaning = QStringLiteral("(Tárgyrag: főnév, melléknév, számnév) f");
-        QTest::newRow("italic f leans beyond the line") << leaning << qCeil(metrics.horizontalAdvance(leaning)) << "high";
-        QTest::newRow("italic f inside the line") << leaning << oneLine(leaning) << "";
-        QTest::newRow("a word longer than the label") << QStringLiteral("(Tárgyrag:)") << 40 << "wide";
+        QTest::newRow("italic f leans beyond the line") << leaning << qCeil(metrics.horizontalAdvance(leaning)) << 0 << "high";
+        QTest::newRow("italic f inside the line") << leaning << oneLine(leaning) << 0 << "";
+        QTest::newRow("a word longer than the label") << QStringLiteral("(Tárgyrag:)") << 40 << 0 << "wide";
+        // A line whose height has a fraction, centred as labels are: the room of
+        // its rounded-up height shows it whole, one pixel less cuts it.
+        const QString word = QStringLiteral("Tárgyrag");
+        QTest::newRow("centred line in its rounded-up height") << word << oneLine(word) << -qCeil(metrics.height()) << "";
+        QTest::newRow("centred line a pixel too low") << word << oneLine(word) << -(qCeil(metrics.height()) - 1) << "high";
     }
 
     void labelCutFound()
     {
         QFETCH(QString, text);
         QFETCH(int, width);
+        QFETCH(int, roomHeight);
         QFETCH(QString, found);
         const QFont font = italicCaptionFont();
-        const QSize oneLineHigh(width, QFontMetrics(font).height() + 4);
-        const QString cut = labelCut(text, font, oneLineHigh, Qt::AlignLeft | Qt::AlignTop);
+        const QSize room(width, roomHeight == 0 ? QFontMetrics(font).height() + 4 : -roomHeight);
+        const Qt::Alignment alignment = Qt::AlignLeft | (roomHeight < 0 ? Qt::AlignVCenter : Qt::AlignTop);
+        const QString cut = labelCut(text, font, room, alignment);
         if (found.isEmpty())
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
         else
@@ -214,6 +231,50 @@ private slots:
             QVERIFY2(size.value() >= 0.85 * englishSizes.value(size.key()),
                      qPrintable(QStringLiteral("%1: %2 pt, in English %3 pt")
                                     .arg(size.key()).arg(size.value()).arg(englishSizes.value(size.key()))));
+    }
+
+    // Our own windows are set in the desktop's font, whatever it is: each of the
+    // sans faces a Debian desktop most likely gives shows every caption whole.
+    void ownWindowsInDesktopFonts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("full"); // runs of every exercise (a summary line each) and a notice
+        for (const QString &language : availableLanguages())
+            for (const char *family : {"DejaVu Sans", "Nimbus Sans", "Liberation Sans"})
+                for (bool full : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(language, QLatin1String(family),
+                                                                          full ? "full" : "empty")))
+                        << language << QString::fromLatin1(family) << full;
+    }
+
+    void ownWindowsInDesktopFonts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QFETCH(bool, full);
+        // Qt names a family found in two foundries "Nimbus Sans [urw]".
+        const QString found = QFontInfo(QFont(family)).family().section(QStringLiteral(" ["), 0, 0);
+        QVERIFY2(found == family, qPrintable(QStringLiteral("%1 is not installed; the desktop font would be %2").arg(family, found)));
+        const QFont desktopFont = QApplication::font();
+        QApplication::setFont(QFont(family, desktopFont.pointSize()));
+        useLanguage(QLocale(language));
+        if (full) {
+            for (const RunRecord &run : manyRuns(16))
+                RunLog::instance().add(run);
+            RunLog::instance().setNotice(QStringLiteral("Some of your earlier results could not be read; they were "
+                                                        "kept aside in /home/learner/.local/state/kvatoli04/"
+                                                        "history-damaged-2026-12-14T10:00:00.jsonl."));
+        }
+        QWidget *results = openWindow(QStringLiteral("results"));
+        QVERIFY(results);
+        // As it opens, and squeezed as small as the window lets a learner make it.
+        QStringList overflowing = overflowingCaptions(results);
+        results->resize(1, 1);
+        QApplication::sendPostedEvents(); // the layout follows
+        overflowing += overflowingCaptions(results);
+        QApplication::setFont(desktopFont);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
     }
 };
 

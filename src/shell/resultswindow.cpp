@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -71,6 +72,7 @@ QLabel *labelFor(QWidget *buddy, const QString &name, const QString &caption)
 {
     auto *label = new QLabel(caption);
     label->setObjectName(name);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     label->setBuddy(buddy);
     buddy->setAccessibleName(spokenText(caption));
     return label;
@@ -132,6 +134,10 @@ ResultsWindow::ResultsWindow()
     m_summary->setWordWrap(true);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setTextFormat(Qt::PlainText);
+    // However short the window, a line of text keeps the height its font needs;
+    // the two lists give up room instead.
+    for (QLabel *label : {m_notice, m_summary, m_status})
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     m_selectedOnly->setObjectName(QStringLiteral("selectedOnly"));
     m_copy->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Puts the selected runs on the clipboard, "
                                                                            "tab-separated, for a spreadsheet")));
@@ -203,7 +209,9 @@ ResultsWindow::ResultsWindow()
 
     installHelpKey(this);
     updateNotice();
-    updateSummary();
+    // The first layout is measured with the summary in it, not an empty line that grows later.
+    m_summary->setText(summaryText());
+    Announcer::describe(m_runs, spokenText(m_summary->text()));
     // The columns fit their titles and the newest rows; older rows are alike,
     // and measuring thousands of them would keep the window from opening.
     m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
@@ -225,6 +233,16 @@ bool ResultsWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         RunLog::instance().refresh();
     return QWidget::event(event);
+}
+
+// Wrapped lines (the summary, a notice) take more height as the window narrows:
+// the window never gets lower than they need at its width.
+void ResultsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int needed = layout()->totalMinimumHeightForWidth(width());
+    if (minimumHeight() != needed)
+        setMinimumHeight(needed);
 }
 
 bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
