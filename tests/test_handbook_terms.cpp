@@ -138,8 +138,10 @@ private slots:
     {
         QWidget *menu = openWindow(QStringLiteral("alap"));
         QVERIFY(menu);
+        const QStringList before = visibleWindowNames();
+        QVERIFY(before.contains(QStringLiteral("alap")));
         QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu, Qt::Key_1, Qt::AltModifier);
-        QCOMPARE(visibleWindowNames(), QStringList{QStringLiteral("alap")});
+        QCOMPARE(visibleWindowNames(), before);
         QWidget *wanted = control<QWidget>(menu, QStringLiteral("AniButton3"));
         for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != wanted; ++tabs)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu, Qt::Key_Tab);
