@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(records.size(), 1 + runs.size());
         QCOMPARE(records[0], csvHeader());
         QCOMPARE(records[0], (QStringList{"Started", "Finished", "Exercise", "Variant", "Kind", "Items",
-                                          "Right at the first try", "Wrong tries", "Solutions shown",
+                                          "Right first time", "Wrong tries", "Solutions shown",
                                           "Seconds taken", "Missed items"}));
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(records[i + 1], csvFields(runs[i]));

@@ -370,7 +370,7 @@ private slots:
         QVERIFY(RunLog::instance().runs().isEmpty()); // read now, in German
         const QString notice = RunLog::instance().notice();
         useLanguage(QLocale(QLocale::English));
-        QVERIFY2(notice.startsWith(QStringLiteral("Ihre früheren Ergebnisse")), qPrintable(notice));
+        QVERIFY2(notice.startsWith(QStringLiteral("Einige Ihrer früheren Ergebnisse")), qPrintable(notice));
         QVERIFY(notice.contains(historyPath()));
         QVERIFY(notice.contains(folder() + QStringLiteral("/history-damaged-")));
     }

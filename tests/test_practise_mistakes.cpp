@@ -352,7 +352,7 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Mistakes waiting to be practised: 2."));
         const QString report = reportOnCtrlL(w);
-        QVERIFY2(report.startsWith(QStringLiteral("Last run: items %1, right at the first try %2, wrong tries 2, "
+        QVERIFY2(report.startsWith(QStringLiteral("Last run: items %1, right first time %2, wrong tries 2, "
                                                   "solutions shown 1. Mistakes waiting to be practised: 2. ")
                                        .arg(driver.wholeRunItems)
                                        .arg(driver.wholeRunItems - 2)),
@@ -423,7 +423,7 @@ private slots:
         QVERIFY(!practiseItem(w)->isEnabled());
         QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are waiting to be practised."));
         QVERIFY(reportOnCtrlL(w).startsWith(QStringLiteral(
-            "Last practice run: items 1, right at the first try 1, wrong tries 0, solutions shown 0. "
+            "Last practice run: items 1, right first time 1, wrong tries 0, solutions shown 0. "
             "No mistakes are waiting to be practised.")));
         QVERIFY(noBoxOfItsOwn(messages));
         QVERIFY(!messages.messages.isEmpty()); // the usual end-of-run message

@@ -114,7 +114,7 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("cells");
-        // Time, exercise, variant, kind, items, right at the first try, wrong tries, solutions, time taken
+        // Time, exercise, variant, kind, items, right first time, wrong tries, solutions, time taken
         QTest::newRow("4, newest") << 0 << QStringList{"2026-12-14 09:45", "4", "normal", "whole run", "12", "11", "1", "0", "4:20"};
         QTest::newRow("3") << 1 << QStringList{"2026-12-14 09:30", "3", "normal", "whole run", "17", "16", "1", "0", "10:11"};
         QTest::newRow("2b Plus, clean") << 2 << QStringList{"2026-12-14 09:20", "2b", "Plus", "whole run", "34", "34", "0", "0", "6:42"};
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QStringList, cells);
         QTableView *runs = runsOf(openResults());
         QCOMPARE(runs->model()->rowCount(), 6);
-        QCOMPARE(headerTexts(runs), (QStringList{"Time", "Exercise", "Variant", "Kind", "Items", "Right at the first try",
+        QCOMPARE(headerTexts(runs), (QStringList{"Time", "Exercise", "Variant", "Kind", "Items", "Right first time",
                                                  "Wrong tries", "Solutions shown", "Time taken"}));
         QCOMPARE(rowTexts(runs, row), cells);
     }
@@ -160,15 +160,15 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList lines = textOf(results, "summary").split(u'\n');
         QCOMPARE(lines, (QStringList{
-                            "1a: last done 2026-12-14 09:05; last whole run 19 of 20 right at the first try; "
+                            "1a: last done 2026-12-14 09:05; last whole run 19 of 20 right first time; "
                             "mistakes waiting 1, in Plus 0.",
-                            "2a: last done 2026-12-14 09:12; last whole run 18 of 20 right at the first try; "
+                            "2a: last done 2026-12-14 09:12; last whole run 18 of 20 right first time; "
                             "mistakes waiting 1, in Plus 0.",
-                            "2b: last done 2026-12-14 09:20; last whole run 34 of 34 right at the first try; "
+                            "2b: last done 2026-12-14 09:20; last whole run 34 of 34 right first time; "
                             "mistakes waiting 0, in Plus 0.",
-                            "3: last done 2026-12-14 09:30; last whole run 16 of 17 right at the first try; "
+                            "3: last done 2026-12-14 09:30; last whole run 16 of 17 right first time; "
                             "mistakes waiting 1.",
-                            "4: last done 2026-12-14 09:45; last whole run 11 of 12 right at the first try; "
+                            "4: last done 2026-12-14 09:45; last whole run 11 of 12 right first time; "
                             "mistakes waiting 1.",
                         }));
         // The screen reader hears it with the list, and on Ctrl+L.
@@ -178,7 +178,7 @@ private slots:
         RunLog::instance().add(finishedRun(Exercise::E2a, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), 1, {},
                                            RunKind::Mistakes));
         QTRY_VERIFY(textOf(results, "summary").contains(QLatin1String(
-            "2a: last done 2026-12-14 10:00; last whole run 18 of 20 right at the first try; mistakes waiting 0")));
+            "2a: last done 2026-12-14 10:00; last whole run 18 of 20 right first time; mistakes waiting 0")));
         RunLog::instance().clear();
         QTRY_COMPARE(textOf(results, "summary"), QStringLiteral("No finished runs yet."));
     }
@@ -229,7 +229,7 @@ private slots:
         QApplication::clipboard()->clear();
         click(copy);
         const QString expected = QStringLiteral(
-            "Time\tExercise\tVariant\tKind\tItems\tRight at the first try\tWrong tries\tSolutions shown\tTime taken\t"
+            "Time\tExercise\tVariant\tKind\tItems\tRight first time\tWrong tries\tSolutions shown\tTime taken\t"
             "Missed items\n"
             "2026-12-14 09:30\t3\tnormal\twhole run\t17\t16\t1\t0\t10:11\t"
             "Mari (ő): right Mari az iskolába megy.; typed Mari az iskolában megy.\n"
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 6);
         QCOMPARE(cells->columnCount(), 9);
-        QCOMPARE(cells->columnDescription(5), QStringLiteral("Right at the first try"));
+        QCOMPARE(cells->columnDescription(5), QStringLiteral("Right first time"));
         QAccessibleInterface *cell = cells->cellAt(2, 1);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2b"));

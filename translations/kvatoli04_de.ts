@@ -201,7 +201,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Extended variant: %1 words; press %2.</source>
-        <translation>Erweiterte Variante: %1 Wörter; drücken Sie %2.</translation>
+        <translation>Erweiterte Fassung: %1 Wörter; drücken Sie %2.</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Shows the solution</source>
-        <translation>Zeigt die Lösung</translation>
+        <translation>Zeigt die Lösung an</translation>
     </message>
     <message>
         <source>Shows or hides the keys for the Hungarian letters</source>
@@ -495,14 +495,6 @@ Kvatoli-Team</translation>
         <translation>Wechselt zur erweiterten Fassung mit der ganzen Wortliste; drücken Sie dann Start</translation>
     </message>
     <message>
-        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
-        <translation>Letzter Durchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
-    </message>
-    <message>
-        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
-        <translation>Letzter Übungsdurchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
-    </message>
-    <message>
         <source>Mistakes to practise: %1.</source>
         <translation>Fehler zum Üben: %1.</translation>
     </message>
@@ -516,7 +508,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>No mistakes are waiting to be practised.</source>
-        <translation>Es sind keine Fehler zu üben.</translation>
+        <translation>Zurzeit gibt es keine Fehler zum Üben.</translation>
     </message>
     <message>
         <source>The keys for the Hungarian letters are hidden.</source>
@@ -527,12 +519,56 @@ Kvatoli-Team</translation>
         <translation>Drücken Sie zuerst %1 (%2).</translation>
     </message>
     <message>
-        <source>Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; ü, u umlaut: minus; ű, long u umlaut: backslash.</source>
-        <translation>Tasten für die ungarischen Buchstaben: á, langes a: Apostroph; é, langes e: Semikolon; í, langes i: Gravis; ó, langes o: Gleichheitszeichen; ö, o-Umlaut: Null; ő, langes ö: linke eckige Klammer; ú, langes u: rechte eckige Klammer; ü, u-Umlaut: Minus; ű, langes ü: Backslash.</translation>
-    </message>
-    <message>
         <source>Opens exercise %1 and leaves the run in progress unfinished</source>
         <translation>Öffnet Übung %1 und bricht den laufenden Durchgang ab</translation>
+    </message>
+    <message>
+        <source>Last run: items %1, right first time %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Durchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right first time %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Letzter Wiederholungsdurchgang: Aufgaben %1, auf Anhieb richtig %2, falsche Versuche %3, angezeigte Lösungen %4.</translation>
+    </message>
+    <message>
+        <source>á, long a</source>
+        <translation>á, langes a</translation>
+    </message>
+    <message>
+        <source>é, long e</source>
+        <translation>é, langes e</translation>
+    </message>
+    <message>
+        <source>í, long i</source>
+        <translation>í, langes i</translation>
+    </message>
+    <message>
+        <source>ó, long o</source>
+        <translation>ó, langes o</translation>
+    </message>
+    <message>
+        <source>ö, o umlaut</source>
+        <translation>ö, o-Umlaut</translation>
+    </message>
+    <message>
+        <source>ő, long o umlaut</source>
+        <translation>ő, langes ö</translation>
+    </message>
+    <message>
+        <source>ú, long u</source>
+        <translation>ú, langes u</translation>
+    </message>
+    <message>
+        <source>ü, u umlaut</source>
+        <translation>ü, u-Umlaut</translation>
+    </message>
+    <message>
+        <source>ű, long u umlaut</source>
+        <translation>ű, langes ü</translation>
+    </message>
+    <message>
+        <source>Keys for the Hungarian letters: %1.</source>
+        <translation>Tasten für die ungarischen Buchstaben: %1.</translation>
     </message>
 </context>
 <context>
@@ -580,6 +616,103 @@ Kvatoli-Team</translation>
 </context>
 <context>
     <name>Handbook</name>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Buchstabe</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Question box</source>
+        <translation>Fragefeld</translation>
+    </message>
+    <message>
+        <source>Answer box</source>
+        <translation>Antwortfeld</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Kvatoli 04: handbook</source>
+        <translation>Kvatoli 04: Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>The page shown before</source>
+        <translation>Die vorige Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>The page shown after</source>
+        <translation>Die nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>The list of pages</source>
+        <translation>Die Liste der Seiten</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, Link</translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation>Seite: %1</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
+        <translation>Ihre früheren Ergebnisse wurden von einer neueren Version von Kvatoli 04 gespeichert, die diese Version nicht lesen kann. Die Datei wurde unverändert als %1 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it is kept in %1.</source>
+        <translation>Das letzte Ergebnis vor der Unterbrechung des Programms wurde nicht vollständig geschrieben und ist ausgelassen; alle früheren Ergebnisse sind hier. Was davon übrig war, ist in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be kept after the program ends: %1. Until then they are shown here.</source>
+        <translation>Ihre Ergebnisse können nach dem Ende des Programms nicht aufbewahrt werden: %1. Bis dahin werden sie hier angezeigt.</translation>
+    </message>
+    <message>
+        <source>there is no home folder (HOME is not set)</source>
+        <translation>es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>Some of your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
+        <translation>Einige Ihrer früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf wurde mit den noch lesbaren Ergebnissen begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
     <message>
         <source>apostrophe</source>
         <translation>Apostroph</translation>
@@ -655,100 +788,6 @@ Kvatoli-Team</translation>
     <message>
         <source>slash</source>
         <translation>Schrägstrich</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Buchstabe</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>unverändert</translation>
-    </message>
-    <message>
-        <source>Question box</source>
-        <translation>Fragefeld</translation>
-    </message>
-    <message>
-        <source>Answer box</source>
-        <translation>Antwortfeld</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>Kvatoli 04: handbook</source>
-        <translation>Kvatoli 04: Handbuch</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>The page shown before</source>
-        <translation>Die vorige Seite</translation>
-    </message>
-    <message>
-        <source>&amp;Forward</source>
-        <translation>&amp;Vorwärts</translation>
-    </message>
-    <message>
-        <source>The page shown after</source>
-        <translation>Die nächste Seite</translation>
-    </message>
-    <message>
-        <source>&amp;Contents</source>
-        <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>The list of pages</source>
-        <translation>Die Liste der Seiten</translation>
-    </message>
-    <message>
-        <source>Handbook</source>
-        <translation>Handbuch</translation>
-    </message>
-    <message>
-        <source>%1, link</source>
-        <translation>%1, Link</translation>
-    </message>
-    <message>
-        <source>Page: %1</source>
-        <translation>Seite: %1</translation>
-    </message>
-</context>
-<context>
-    <name>History</name>
-    <message>
-        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
-        <translation>Ihre früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf hat begonnen, mit den Ergebnissen, die sich noch lesen ließen.</translation>
-    </message>
-    <message>
-        <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
-        <translation>Ihre früheren Ergebnisse wurden von einer neueren Version von Kvatoli 04 gespeichert, die diese Version nicht lesen kann. Die Datei wurde unverändert als %1 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
-    </message>
-    <message>
-        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it is kept in %1.</source>
-        <translation>Das letzte Ergebnis vor der Unterbrechung des Programms wurde nicht vollständig geschrieben und ist ausgelassen; alle früheren Ergebnisse sind hier. Was davon übrig war, ist in %1 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>Your results cannot be kept after the program ends: %1. Until then they are shown here.</source>
-        <translation>Ihre Ergebnisse können nach dem Ende des Programms nicht aufbewahrt werden: %1. Bis dahin werden sie hier gezeigt.</translation>
-    </message>
-    <message>
-        <source>there is no home folder (HOME is not set)</source>
-        <translation>es gibt keinen persönlichen Ordner (HOME ist nicht gesetzt)</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be written to</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the disk holding %1 is full</source>
-        <translation>der Datenträger mit %1 ist voll</translation>
     </message>
 </context>
 <context>
@@ -905,7 +944,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Missed items</source>
-        <translation>Verfehlte Aufgaben</translation>
+        <translation>Falsch beantwortete Aufgaben</translation>
     </message>
     <message>
         <source>Plus</source>
@@ -917,7 +956,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>mistakes</source>
-        <translation>Fehler üben</translation>
+        <translation>Wiederholungsdurchgang</translation>
     </message>
     <message>
         <source>whole run</source>
@@ -933,7 +972,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Solution shown</source>
-        <translation>Lösung gezeigt</translation>
+        <translation>Lösung angezeigt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -956,10 +995,6 @@ Kvatoli-Team</translation>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <translation>Auf Anhieb richtig</translation>
-    </message>
-    <message>
         <source>Wrong tries</source>
         <translation>Falsche Versuche</translation>
     </message>
@@ -972,12 +1007,8 @@ Kvatoli-Team</translation>
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>last whole run %1 of %2 right at the first try</source>
-        <translation>letzter ganzer Durchgang %1 von %2 auf Anhieb richtig</translation>
-    </message>
-    <message>
         <source>Save &amp;only the selected runs</source>
-        <translation>&amp;Nur die gewählten Durchgänge speichern</translation>
+        <translation>&amp;Nur die ausgewählten Durchgänge speichern</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
@@ -989,7 +1020,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>&amp;Forget all results</source>
-        <translation>Alle Ergebnisse &amp;vergessen</translation>
+        <translation>Alle Ergebnisse &amp;löschen</translation>
     </message>
     <message>
         <source>Kvatoli 04: results</source>
@@ -997,7 +1028,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Puts the selected runs on the clipboard, tab-separated, for a spreadsheet</source>
-        <translation>Legt die gewählten Durchgänge mit Tabulatoren getrennt in die Zwischenablage, für eine Tabellenkalkulation</translation>
+        <translation>Legt die ausgewählten Durchgänge mit Tabulatoren getrennt in die Zwischenablage, für eine Tabellenkalkulation</translation>
     </message>
     <message>
         <source>Writes the runs into a CSV file for a spreadsheet</source>
@@ -1005,15 +1036,15 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Empties the list of runs and the mistakes waiting in every exercise</source>
-        <translation>Leert die Liste der Durchgänge und die wartenden Fehler aller Übungen</translation>
+        <translation>Löscht alle Durchgänge der Liste und die wartenden Fehler aller Übungen</translation>
     </message>
     <message>
         <source>&amp;Runs, the newest first:</source>
-        <translation>&amp;Durchgänge, der neueste zuerst:</translation>
+        <translation>&amp;Durchgänge, neueste zuerst:</translation>
     </message>
     <message>
         <source>&amp;Missed items of the selected run:</source>
-        <translation>&amp;Fehler des gewählten Durchgangs:</translation>
+        <translation>&amp;Fehler des ausgewählten Durchgangs:</translation>
     </message>
     <message>
         <source>%1: last done %2</source>
@@ -1025,11 +1056,11 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>mistakes waiting %1, in Plus %2</source>
-        <translation>wartende Fehler %1, in Plus %2</translation>
+        <translation>wartende Fehler: %1, bei Plus: %2</translation>
     </message>
     <message>
         <source>mistakes waiting %1</source>
-        <translation>wartende Fehler %1</translation>
+        <translation>wartende Fehler: %1</translation>
     </message>
     <message>
         <source>No finished runs yet.</source>
@@ -1037,7 +1068,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Save the results</source>
-        <translation>Die Ergebnisse speichern</translation>
+        <translation>Ergebnisse speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1057,15 +1088,15 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Forget all results? Every run in the list and the mistakes waiting in every exercise will be gone for good.</source>
-        <translation>Alle Ergebnisse vergessen? Jeder Durchgang der Liste und die wartenden Fehler aller Übungen sind dann für immer weg.</translation>
+        <translation>Alle Ergebnisse löschen? Alle Durchgänge der Liste und die wartenden Fehler aller Übungen werden endgültig gelöscht.</translation>
     </message>
     <message>
         <source>All results forgotten.</source>
-        <translation>Alle Ergebnisse vergessen.</translation>
+        <translation>Alle Ergebnisse gelöscht.</translation>
     </message>
     <message>
         <source>shown</source>
-        <translation>gezeigt</translation>
+        <translation>angezeigt</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1083,6 +1114,14 @@ Kvatoli-Team</translation>
         <source>Solution</source>
         <translation>Lösung</translation>
     </message>
+    <message>
+        <source>Right first time</source>
+        <translation>Auf Anhieb richtig</translation>
+    </message>
+    <message>
+        <source>last whole run %1 of %2 right first time</source>
+        <translation>letzter ganzer Durchgang %1 von %2 auf Anhieb richtig</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -1092,7 +1131,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1, not checked</source>
-        <translation>%1, nicht ausgewählt</translation>
+        <translation>%1, nicht aktiviert</translation>
     </message>
 </context>
 <context>

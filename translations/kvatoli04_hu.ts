@@ -491,14 +491,6 @@ a Kvatoli-csapat</translation>
         <translation>Átvált a bővített változatra a teljes szólistával; utána nyomd meg az Indítás gombot</translation>
     </message>
     <message>
-        <source>Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
-        <translation>Utolsó kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
-    </message>
-    <message>
-        <source>Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.</source>
-        <translation>Utolsó gyakorló kör: feladatok %1, elsőre helyes %2, hibás próbálkozások %3, megmutatott megoldások %4.</translation>
-    </message>
-    <message>
         <source>Mistakes to practise: %1.</source>
         <translation>Gyakorolandó hibák: %1.</translation>
     </message>
@@ -516,23 +508,67 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>The keys for the Hungarian letters are hidden.</source>
-        <translation>A magyar betűk billentyűi el vannak rejtve.</translation>
+        <translation>A billentyűsúgó rejtve van.</translation>
     </message>
     <message>
         <source>Press %1 first (%2).</source>
         <translation>Előbb nyomd meg: %1 (%2).</translation>
     </message>
     <message>
-        <source>Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; ü, u umlaut: minus; ű, long u umlaut: backslash.</source>
-        <translation>A magyar betűk billentyűi: á: aposztróf; é: pontosvessző; í: fordított aposztróf; ó: egyenlőségjel; ö: nulla; ő: nyitó szögletes zárójel; ú: záró szögletes zárójel; ü: mínusz; ű: fordított perjel.</translation>
-    </message>
-    <message>
         <source>Opens exercise %1 and leaves the run in progress unfinished</source>
-        <translation>Megnyitja ezt a feladatot: %1, és félbehagyja a megkezdett kört</translation>
+        <translation>Félbehagyja a megkezdett kört, és megnyitja ezt a feladatot: %1</translation>
     </message>
     <message>
         <source>Res&amp;ults</source>
         <translation>&amp;Eredmények</translation>
+    </message>
+    <message>
+        <source>Last run: items %1, right first time %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó kör: %1 tétel, ebből %2 elsőre helyes; hibás próbálkozás: %3; megmutatott megoldás: %4.</translation>
+    </message>
+    <message>
+        <source>Last practice run: items %1, right first time %2, wrong tries %3, solutions shown %4.</source>
+        <translation>Utolsó gyakorló kör: %1 tétel, ebből %2 elsőre helyes; hibás próbálkozás: %3; megmutatott megoldás: %4.</translation>
+    </message>
+    <message>
+        <source>á, long a</source>
+        <translation>á</translation>
+    </message>
+    <message>
+        <source>é, long e</source>
+        <translation>é</translation>
+    </message>
+    <message>
+        <source>í, long i</source>
+        <translation>í</translation>
+    </message>
+    <message>
+        <source>ó, long o</source>
+        <translation>ó</translation>
+    </message>
+    <message>
+        <source>ö, o umlaut</source>
+        <translation>ö</translation>
+    </message>
+    <message>
+        <source>ő, long o umlaut</source>
+        <translation>ő</translation>
+    </message>
+    <message>
+        <source>ú, long u</source>
+        <translation>ú</translation>
+    </message>
+    <message>
+        <source>ü, u umlaut</source>
+        <translation>ü</translation>
+    </message>
+    <message>
+        <source>ű, long u umlaut</source>
+        <translation>ű</translation>
+    </message>
+    <message>
+        <source>Keys for the Hungarian letters: %1.</source>
+        <translation>A magyar betűk billentyűi: %1.</translation>
     </message>
 </context>
 <context>
@@ -580,82 +616,6 @@ a Kvatoli-csapat</translation>
 </context>
 <context>
     <name>Handbook</name>
-    <message>
-        <source>apostrophe</source>
-        <translation>aposztróf</translation>
-    </message>
-    <message>
-        <source>semicolon</source>
-        <translation>pontosvessző</translation>
-    </message>
-    <message>
-        <source>grave accent</source>
-        <translation>tompa ékezet</translation>
-    </message>
-    <message>
-        <source>backslash</source>
-        <translation>fordított perjel</translation>
-    </message>
-    <message>
-        <source>left bracket</source>
-        <translation>nyitó szögletes zárójel</translation>
-    </message>
-    <message>
-        <source>hyphen</source>
-        <translation>kötőjel</translation>
-    </message>
-    <message>
-        <source>digit zero</source>
-        <translation>nulla számjegy</translation>
-    </message>
-    <message>
-        <source>right bracket</source>
-        <translation>záró szögletes zárójel</translation>
-    </message>
-    <message>
-        <source>equals sign</source>
-        <translation>egyenlőségjel</translation>
-    </message>
-    <message>
-        <source>double quote</source>
-        <translation>idézőjel</translation>
-    </message>
-    <message>
-        <source>colon</source>
-        <translation>kettőspont</translation>
-    </message>
-    <message>
-        <source>tilde</source>
-        <translation>hullámvonal</translation>
-    </message>
-    <message>
-        <source>vertical bar</source>
-        <translation>függőleges vonal</translation>
-    </message>
-    <message>
-        <source>left brace</source>
-        <translation>nyitó kapcsos zárójel</translation>
-    </message>
-    <message>
-        <source>underscore</source>
-        <translation>aláhúzásjel</translation>
-    </message>
-    <message>
-        <source>right parenthesis</source>
-        <translation>záró kerek zárójel</translation>
-    </message>
-    <message>
-        <source>right brace</source>
-        <translation>záró kapcsos zárójel</translation>
-    </message>
-    <message>
-        <source>plus sign</source>
-        <translation>pluszjel</translation>
-    </message>
-    <message>
-        <source>slash</source>
-        <translation>perjel</translation>
-    </message>
     <message>
         <source>Key</source>
         <translation>Billentyű</translation>
@@ -723,12 +683,8 @@ a Kvatoli-csapat</translation>
 <context>
     <name>History</name>
     <message>
-        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
-        <translation>A korábbi eredményeidet nem lehetett beolvasni, mert a fájljuk (%1) sérült. Változatlanul megőriztük ezen a néven: %2; új előzmény kezdődött a még olvasható eredményekkel.</translation>
-    </message>
-    <message>
         <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
-        <translation>A korábbi eredményeidet a Kvatoli 04 egy újabb változata mentette, és ez a változat nem tudja olvasni őket. A fájlt változatlanul megőriztük ezen a néven: %1; új előzmény kezdődött.</translation>
+        <translation>A korábbi eredményeidet a Kvatoli 04 egy újabb változata mentette, és ez a változat nem tudja olvasni őket. A fájlt változatlanul megőriztük ezen a néven: %1; új napló indult.</translation>
     </message>
     <message>
         <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it is kept in %1.</source>
@@ -744,11 +700,94 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>nem lehet írni a(z) %1 mappába</translation>
+        <translation>nem lehet írni a mappába (%1)</translation>
     </message>
     <message>
         <source>the disk holding %1 is full</source>
-        <translation>megtelt a lemez, amelyen a(z) %1 mappa van</translation>
+        <translation>megtelt a lemez, amelyen a mappa (%1) van</translation>
+    </message>
+    <message>
+        <source>Some of your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
+        <translation>Korábbi eredményeid egy részét nem lehetett beolvasni, mert a fájl (%1) sérült. Változatlanul megőriztük ezen a néven: %2; új napló indult a még olvasható eredményekkel.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>apostrophe</source>
+        <translation>aposztróf</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>pontosvessző</translation>
+    </message>
+    <message>
+        <source>grave accent</source>
+        <translation>tompa ékezet</translation>
+    </message>
+    <message>
+        <source>backslash</source>
+        <translation>fordított perjel</translation>
+    </message>
+    <message>
+        <source>left bracket</source>
+        <translation>nyitó szögletes zárójel</translation>
+    </message>
+    <message>
+        <source>hyphen</source>
+        <translation>kötőjel</translation>
+    </message>
+    <message>
+        <source>digit zero</source>
+        <translation>nulla</translation>
+    </message>
+    <message>
+        <source>right bracket</source>
+        <translation>záró szögletes zárójel</translation>
+    </message>
+    <message>
+        <source>equals sign</source>
+        <translation>egyenlőségjel</translation>
+    </message>
+    <message>
+        <source>double quote</source>
+        <translation>idézőjel</translation>
+    </message>
+    <message>
+        <source>colon</source>
+        <translation>kettőspont</translation>
+    </message>
+    <message>
+        <source>tilde</source>
+        <translation>hullámvonal</translation>
+    </message>
+    <message>
+        <source>vertical bar</source>
+        <translation>függőleges vonal</translation>
+    </message>
+    <message>
+        <source>left brace</source>
+        <translation>nyitó kapcsos zárójel</translation>
+    </message>
+    <message>
+        <source>underscore</source>
+        <translation>aláhúzásjel</translation>
+    </message>
+    <message>
+        <source>right parenthesis</source>
+        <translation>záró kerek zárójel</translation>
+    </message>
+    <message>
+        <source>right brace</source>
+        <translation>záró kapcsos zárójel</translation>
+    </message>
+    <message>
+        <source>plus sign</source>
+        <translation>pluszjel</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>perjel</translation>
     </message>
 </context>
 <context>
@@ -925,11 +964,11 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>%1: right %2</source>
-        <translation>%1: helyesen %2</translation>
+        <translation>%1 – helyes: %2</translation>
     </message>
     <message>
         <source>typed %1</source>
-        <translation>beírva %1</translation>
+        <translation>beírtad: %1</translation>
     </message>
     <message>
         <source>Solution shown</source>
@@ -956,10 +995,6 @@ a Kvatoli-csapat</translation>
         <translation>Tételek</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <translation>Elsőre helyes</translation>
-    </message>
-    <message>
         <source>Wrong tries</source>
         <translation>Hibás próbálkozások</translation>
     </message>
@@ -972,10 +1007,6 @@ a Kvatoli-csapat</translation>
         <translation>Időtartam</translation>
     </message>
     <message>
-        <source>last whole run %1 of %2 right at the first try</source>
-        <translation>utolsó teljes kör: %2 tételből %1 elsőre helyes</translation>
-    </message>
-    <message>
         <source>Save &amp;only the selected runs</source>
         <translation>&amp;Csak a kiválasztott körök mentése</translation>
     </message>
@@ -985,7 +1016,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Más&amp;olás</translation>
+        <translation>&amp;Másolás</translation>
     </message>
     <message>
         <source>&amp;Forget all results</source>
@@ -1009,7 +1040,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>&amp;Runs, the newest first:</source>
-        <translation>&amp;Körök, a legújabb elöl:</translation>
+        <translation>&amp;Körök, a legújabb felül:</translation>
     </message>
     <message>
         <source>&amp;Missed items of the selected run:</source>
@@ -1037,7 +1068,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>Save the results</source>
-        <translation>Az eredmények mentése</translation>
+        <translation>Eredmények mentése</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1045,7 +1076,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>The results could not be saved in %1: %2</source>
-        <translation>Az eredményeket nem sikerült ide menteni: %1: %2</translation>
+        <translation>Nem sikerült menteni az eredményeket ebbe a fájlba: %1 (%2)</translation>
     </message>
     <message>
         <source>Runs saved: %1, in %2.</source>
@@ -1057,7 +1088,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>Forget all results? Every run in the list and the mistakes waiting in every exercise will be gone for good.</source>
-        <translation>Minden eredményt törölsz? A lista minden köre és minden feladat várakozó hibái végleg elvesznek.</translation>
+        <translation>Biztosan törlöd az összes eredményt? A lista minden köre és minden feladat várakozó hibái végleg elvesznek.</translation>
     </message>
     <message>
         <source>All results forgotten.</source>
@@ -1082,6 +1113,14 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Solution</source>
         <translation>Megoldás</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <translation>Elsőre helyes</translation>
+    </message>
+    <message>
+        <source>last whole run %1 of %2 right first time</source>
+        <translation>utolsó teljes kör: %2 tételből %1 elsőre helyes</translation>
     </message>
 </context>
 <context>

@@ -240,8 +240,8 @@ QString ExerciseWindow::scoreReport() const
     if (last == runs.crend())
         return QString();
     const char *counts = last->kind == RunKind::Whole
-        ? QT_TRANSLATE_NOOP("ExerciseWindow", "Last run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.")
-        : QT_TRANSLATE_NOOP("ExerciseWindow", "Last practice run: items %1, right at the first try %2, wrong tries %3, solutions shown %4.");
+        ? QT_TRANSLATE_NOOP("ExerciseWindow", "Last run: items %1, right first time %2, wrong tries %3, solutions shown %4.")
+        : QT_TRANSLATE_NOOP("ExerciseWindow", "Last practice run: items %1, right first time %2, wrong tries %3, solutions shown %4.");
     QString report = QCoreApplication::translate("ExerciseWindow", counts)
                          .arg(last->items)
                          .arg(last->rightFirstTime())

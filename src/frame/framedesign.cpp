@@ -1,5 +1,8 @@
 #include "frame/framedesign.h"
 
+#include "shell/keynames.h"
+#include "shell/translatekey.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -11,13 +14,33 @@ namespace {
 constexpr const char *kHintLineText =
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
 
-// The same keys in words: a screen reader passes over most punctuation, and
-// its English voice says "a" for "á".
-constexpr const char *kSpokenHintLine = QT_TRANSLATE_NOOP(
-    "ExerciseWindow",
-    "Keys for the Hungarian letters: á, long a: apostrophe; é, long e: semicolon; í, long i: backquote; "
-    "ó, long o: equals sign; ö, o umlaut: zero; ő, long o umlaut: left bracket; ú, long u: right bracket; "
-    "ü, u umlaut: minus; ű, long u umlaut: backslash.");
+// The same keys in words, letter by letter in the line's order: a screen reader
+// passes over most punctuation, and its English voice says "a" for "á". Each
+// letter is said as the language on screen needs it; the key's name comes from
+// the table the handbook names its keys from.
+struct SpokenLetter {
+    char16_t letter;
+    const char *spoken;
+};
+constexpr SpokenLetter kSpokenLetters[] = {
+    {u'á', QT_TRANSLATE_NOOP("ExerciseWindow", "á, long a")},
+    {u'é', QT_TRANSLATE_NOOP("ExerciseWindow", "é, long e")},
+    {u'í', QT_TRANSLATE_NOOP("ExerciseWindow", "í, long i")},
+    {u'ó', QT_TRANSLATE_NOOP("ExerciseWindow", "ó, long o")},
+    {u'ö', QT_TRANSLATE_NOOP("ExerciseWindow", "ö, o umlaut")},
+    {u'ő', QT_TRANSLATE_NOOP("ExerciseWindow", "ő, long o umlaut")},
+    {u'ú', QT_TRANSLATE_NOOP("ExerciseWindow", "ú, long u")},
+    {u'ü', QT_TRANSLATE_NOOP("ExerciseWindow", "ü, u umlaut")},
+    {u'ű', QT_TRANSLATE_NOOP("ExerciseWindow", "ű, long u umlaut")},
+};
+
+char16_t keyGiving(char16_t letter)
+{
+    for (const KeyMapping &mapping : kTranslateKeyTable)
+        if (mapping.letter == letter)
+            return mapping.key;
+    return 0;
+}
 
 constexpr FontSpec kButtonFont{"MS Sans Serif", 9.75, Bold};
 constexpr FontSpec kGoToFont{"MS Sans Serif", 13.5, Bold};
@@ -41,7 +64,12 @@ ControlSpec button(const char *name, const char *caption, const Place &at, Colou
 
 QString spokenHintLine()
 {
-    return QCoreApplication::translate("ExerciseWindow", kSpokenHintLine);
+    QStringList keys;
+    for (const SpokenLetter &entry : kSpokenLetters)
+        keys.append(QStringLiteral("%1: %2").arg(QCoreApplication::translate("ExerciseWindow", entry.spoken),
+                                                 keyName(keyGiving(entry.letter))));
+    return QCoreApplication::translate("ExerciseWindow", "Keys for the Hungarian letters: %1.")
+        .arg(keys.join(QStringLiteral("; ")));
 }
 
 void describeGoToButtons(const Controls &controls, const FrameLayout &l, bool running)

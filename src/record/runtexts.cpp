@@ -76,7 +76,7 @@ QString runColumnTitle(RunColumn column)
         QT_TRANSLATE_NOOP("ResultsWindow", "Variant"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Kind"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Items"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Right at the first try"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Right first time"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Wrong tries"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Solutions shown"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Time taken"),

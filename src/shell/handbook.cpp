@@ -1,8 +1,8 @@
 #include "shell/handbook.h"
 
-#include "shell/translatekey.h"
-
+#include "shell/keynames.h"
 #include "shell/language.h"
+#include "shell/translatekey.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,39 +25,13 @@ constexpr WindowPage kPages[] = {
     {"results", "results.html"},
 };
 
-// Punctuation keys by name too: a screen reader may skip the sign itself.
-struct KeyName {
-    char16_t key;
-    const char *name;
-};
-constexpr KeyName kKeyNames[] = {
-    {u'\'', QT_TRANSLATE_NOOP("Handbook", "apostrophe")},
-    {u';', QT_TRANSLATE_NOOP("Handbook", "semicolon")},
-    {u'`', QT_TRANSLATE_NOOP("Handbook", "grave accent")},
-    {u'\\', QT_TRANSLATE_NOOP("Handbook", "backslash")},
-    {u'[', QT_TRANSLATE_NOOP("Handbook", "left bracket")},
-    {u'-', QT_TRANSLATE_NOOP("Handbook", "hyphen")},
-    {u'0', QT_TRANSLATE_NOOP("Handbook", "digit zero")},
-    {u']', QT_TRANSLATE_NOOP("Handbook", "right bracket")},
-    {u'=', QT_TRANSLATE_NOOP("Handbook", "equals sign")},
-    {u'"', QT_TRANSLATE_NOOP("Handbook", "double quote")},
-    {u':', QT_TRANSLATE_NOOP("Handbook", "colon")},
-    {u'~', QT_TRANSLATE_NOOP("Handbook", "tilde")},
-    {u'|', QT_TRANSLATE_NOOP("Handbook", "vertical bar")},
-    {u'{', QT_TRANSLATE_NOOP("Handbook", "left brace")},
-    {u'_', QT_TRANSLATE_NOOP("Handbook", "underscore")},
-    {u')', QT_TRANSLATE_NOOP("Handbook", "right parenthesis")},
-    {u'}', QT_TRANSLATE_NOOP("Handbook", "right brace")},
-    {u'+', QT_TRANSLATE_NOOP("Handbook", "plus sign")},
-    {u'/', QT_TRANSLATE_NOOP("Handbook", "slash")},
-};
-
 QString keyCell(char16_t key)
 {
+    // Punctuation keys by name too: a screen reader may skip the sign itself.
     QString cell = QStringLiteral("<code>%1</code>").arg(QString(QChar(key)).toHtmlEscaped());
-    for (const KeyName &entry : kKeyNames)
-        if (entry.key == key)
-            cell += QStringLiteral(" (%1)").arg(QCoreApplication::translate("Handbook", entry.name));
+    const QString name = keyName(key);
+    if (!name.isEmpty())
+        cell += QStringLiteral(" (%1)").arg(name);
     return QStringLiteral("<td>%1</td>").arg(cell);
 }
 

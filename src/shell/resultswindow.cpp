@@ -90,7 +90,7 @@ QPushButton *button(const QString &name, const QString &caption)
 // The score of a whole run as its summary says it.
 QString scoreOf(const RunRecord &run)
 {
-    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "last whole run %1 of %2 right at the first try"))
+    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "last whole run %1 of %2 right first time"))
         .arg(run.rightFirstTime())
         .arg(run.items);
 }

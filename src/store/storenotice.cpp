@@ -10,7 +10,7 @@ namespace {
 
 // The texts of the kept history, translated in the context "History".
 const char *const kDamaged = QT_TRANSLATE_NOOP(
-    "History", "Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, "
+    "History", "Some of your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, "
                "and a new history has begun with the results that could still be read.");
 const char *const kNewer = QT_TRANSLATE_NOOP(
     "History", "Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. "
