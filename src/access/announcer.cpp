@@ -21,6 +21,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
         hide();
+        window->installEventFilter(this);
     }
 
     void say(const QString &text)
@@ -30,6 +31,16 @@ public:
         show();
     }
     QString text() const { return m_text; }
+
+protected:
+    // A window shown again shows its children again, and a screen reader
+    // would repeat what was last said in it: said once, it stays said.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
 
 private:
     QString m_text;

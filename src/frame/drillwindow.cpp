@@ -212,7 +212,7 @@ void DrillWindow::endOfRun()
     // A sighted learner reads it under the answers of the run.
     if (!told.isEmpty())
         setLog(logText() + QLatin1Char('\n') + told);
-    announcer()->say(told);
+    sayRunEnd();
 }
 
 void DrillWindow::solution()

@@ -263,6 +263,13 @@ QString ExerciseWindow::finishRun()
     return QString();
 }
 
+// The box said only that the run is over; a sighted learner reads the rest in
+// the window, and a screen reader had nothing of it while the box was up.
+void ExerciseWindow::sayRunEnd()
+{
+    m_announcer->announce(startButton(), startButton()->accessibleDescription(), scoreReport());
+}
+
 QString ExerciseWindow::practiseOpening(int items)
 {
     return QCoreApplication::translate("ExerciseWindow", "Mistakes to practise: %1.").arg(items);

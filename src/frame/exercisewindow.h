@@ -83,6 +83,9 @@ protected:
     // tells beside its end-of-run message: after a clean practise run, that
     // no mistake waits any more; else nothing.
     QString finishRun();
+    // Once the end-of-run box has closed: the score and the mistakes now
+    // waiting, as Ctrl+L says them, heard with Start, where the focus comes back.
+    void sayRunEnd();
     // Heard when a practise run opens: how many items it asks.
     static QString practiseOpening(int items);
     // Ctrl+L's report of a window: the score first, then `report`.

@@ -363,7 +363,7 @@ void GapTextWindow::AcceptAnswer()
     // The last gap's word is heard within the whole text.
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
-        const QString told = finishRun();
+        finishRun();
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
         // Start takes the focus before Next is disabled, so that losing Next's
@@ -373,7 +373,7 @@ void GapTextWindow::AcceptAnswer()
         m_doneCount = 0;
         nextButton()->setEnabled(false);
         solutionButton()->setEnabled(false);
-        announcer()->say(told);
+        sayRunEnd();
         return;
     }
     FocusNextGap();

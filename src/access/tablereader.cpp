@@ -1,0 +1,106 @@
+#include "access/tablereader.h"
+
+#include "access/announcer.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace k04d {
+
+namespace {
+
+QString heard(const char *text)
+{
+    return QCoreApplication::translate("ScreenReader", text);
+}
+
+} // namespace
+
+TableReader::TableReader(QAbstractItemView *view, Announcer *announcer)
+    : QObject(view)
+    , m_view(view)
+    , m_announcer(announcer)
+{
+    view->installEventFilter(this);
+}
+
+void TableReader::readCurrentRow()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!m_view->hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(m_view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    // What Qt sends when the current cell changes.
+    QAccessibleEvent event(m_view, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
+}
+
+bool TableReader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_view)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // A click chooses its own row, and Qt says that one.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            return false;
+        if (!m_view->currentIndex().isValid() && m_view->model()->rowCount(m_view->rootIndex()) > 0)
+            moveToRow(0);
+        // After Qt has told of the table itself, which it does once the focus has arrived.
+        QTimer::singleShot(0, this, &TableReader::readCurrentRow);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false; // Shift and Ctrl choose rows; Qt does that
+        return keyPressed(key->key());
+    }
+    return false;
+}
+
+bool TableReader::keyPressed(int key)
+{
+    const bool back = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Home;
+    const bool on = key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_End;
+    if (!back && !on)
+        return false;
+    const int rows = m_view->model()->rowCount(m_view->rootIndex());
+    if (rows == 0) {
+        m_announcer->say(heard(QT_TRANSLATE_NOOP("ScreenReader", "No rows.")));
+        return true;
+    }
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return false;
+    const int last = rows - 1;
+    if (back && current.row() == 0) {
+        m_announcer->say(heard(QT_TRANSLATE_NOOP("ScreenReader", "First row.")));
+        return true;
+    }
+    if (on && current.row() == last) {
+        m_announcer->say(heard(QT_TRANSLATE_NOOP("ScreenReader", "Last row.")));
+        return true;
+    }
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        moveToRow(key == Qt::Key_Home ? 0 : last);
+        return true;
+    }
+    return false;
+}
+
+void TableReader::moveToRow(int row)
+{
+    const int column = qMax(m_view->currentIndex().column(), 0);
+    m_view->setCurrentIndex(m_view->model()->index(row, column, m_view->rootIndex()));
+}
+
+} // namespace k04d
