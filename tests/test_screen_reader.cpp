@@ -1,13 +1,10 @@
-// What a blind learner hears: the screen reader's side of each exercise. A
-// listener installed as Qt's accessibility update handler plays the part of
-// Orca 43 with Qt 6.4: it speaks a control when the focus arrives (its name
-// and description) and a notification when it is shown. A changed name or
-// description is not heard: the bridge sends the object instead of the text.
+// What a blind learner hears: the screen reader's side of each exercise,
+// through a listener that plays the part of Orca (support/screenreader).
 #include "frame/drillwindow.h"
-#include "shell/handbook.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
+#include "support/screenreader.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -16,78 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace k04d;
 using namespace k04d::test;
 
 namespace {
 
-class Listener
-{
-public:
-    Listener()
-    {
-        s_current = this;
-        m_locus = QApplication::focusWidget(); // what the reader already knows
-        m_previous = QAccessible::installUpdateHandler(&Listener::handle);
-    }
-    ~Listener()
-    {
-        QAccessible::installUpdateHandler(m_previous);
-        s_current = nullptr;
-    }
-
-    QStringList heard;
-    QStringList notices; // what notifications said, also in `heard`
-    QObject *locus() const { return m_locus; }
-    // Everything heard so far as one text, then forgotten.
-    QString take()
-    {
-        const QString all = heard.join(QStringLiteral(" | "));
-        heard.clear();
-        notices.clear();
-        return all;
-    }
-
-private:
-    static void handle(QAccessibleEvent *event)
-    {
-        if (s_current)
-            s_current->receive(event);
-    }
-
-    void receive(QAccessibleEvent *event)
-    {
-        QObject *object = event->object();
-        QAccessibleInterface *iface = event->accessibleInterface();
-        if (!object || !iface)
-            return;
-        switch (event->type()) {
-        case QAccessible::Focus:
-            m_locus = object;
-            heard << (iface->text(QAccessible::Name) + QStringLiteral(": ") + iface->text(QAccessible::Description));
-            break;
-        case QAccessible::ObjectShow:
-            if (iface->role() == QAccessible::Notification) {
-                heard << iface->text(QAccessible::Name);
-                notices << iface->text(QAccessible::Name);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    static Listener *s_current;
-    QAccessible::UpdateHandler m_previous = nullptr;
-    QPointer<QObject> m_locus;
-};
-
-Listener *Listener::s_current = nullptr;
+using Listener = ScreenReaderListener;
 
 QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -108,14 +40,7 @@ class TestScreenReader : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // As a screen reader does when it starts; without it Qt sends no events.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
+    void initTestCase() { startScreenReader(); }
     void init() { resetProgram(); }
 
     // Start, a wrong answer and a right one in a drill: the word to complete
@@ -559,50 +484,6 @@ private slots:
         QTRY_VERIFY(!window->isActiveWindow());
         QCOMPARE(accessible(window)->text(QAccessible::Description), QString());
         other->close();
-    }
-
-    // Each page shown in the handbook is said by its title, its caret at the top.
-    void handbookPages()
-    {
-        QWidget *help = openWindow(QStringLiteral("help"));
-        QVERIFY(help);
-        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
-        const QString contents = browser->documentTitle().simplified();
-        Listener listener;
-        browser->setSource(QUrl(handbookUrl(QStringLiteral("keys.html"))));
-        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: Typing Hungarian letters")});
-        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
-        listener.take();
-        QTest::keyClick(browser, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(browser->documentTitle().simplified(), contents);
-        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: ") + contents});
-        QCOMPARE(browser->textCursor().position(), 0);
-    }
-
-    // The handbook is a document: named by its page, read with a caret.
-    void handbookIsADocument()
-    {
-        QWidget *help = openWindow(QStringLiteral("help"));
-        QVERIFY(help);
-        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
-        QVERIFY(browser);
-        QCOMPARE(focused(), browser);
-        QAccessibleInterface *iface = accessible(browser);
-        QCOMPARE(iface->text(QAccessible::Name), browser->documentTitle().simplified());
-        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
-        QAccessibleTextInterface *text = iface->textInterface();
-        QVERIFY(text);
-        QCOMPARE(text->cursorPosition(), 0);
-        QTest::keyClick(browser, Qt::Key_Down);
-        QVERIFY(text->cursorPosition() > 0);
-
-        // Tab goes to a link, and the link is heard.
-        Listener listener;
-        QTest::keyClick(browser, Qt::Key_Tab);
-        QCOMPARE(focused(), browser);
-        const QString link = browser->textCursor().selectedText().simplified();
-        QVERIFY(!link.isEmpty());
-        QCOMPARE(listener.take(), link + QStringLiteral(", link"));
     }
 };
 

@@ -105,6 +105,9 @@ void Announcer::describe(QWidget *control, const QString &text)
 
 void Announcer::describeOnce(QWidget *control, const QString &news, const QString &lasting)
 {
+    // One piece of news waits at a time: the one before is no longer news.
+    if (m_onceOn && m_onceOn != control)
+        describe(m_onceOn, m_lasting);
     describe(control, joined(news, lasting));
     m_onceOn = news.isEmpty() ? nullptr : control;
     m_lasting = lasting;

@@ -93,11 +93,9 @@ public:
         const int end = clamp(endOffset);
         if (end <= start)
             return QString();
-        QTextCursor cursor(document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        // One character for one position, so that offsets stay where they are.
-        QString text = cursor.selectedText();
+        // The characters as they stand, one for each position: a cursor's
+        // selection across a table would take whole cells instead.
+        QString text = document()->toRawText().mid(start, end - start);
         for (QChar &c : text)
             if (isBreak(c))
                 c = u'\n';
@@ -215,6 +213,12 @@ private:
     QString lineAt(int offset, int *startOffset, int *endOffset) const
     {
         const QTextBlock block = document()->findBlock(offset);
+        // The mark where a table begins or ends stands between blocks, a line of its own.
+        if (!block.isValid() || offset < block.position() || offset >= block.position() + block.length()) {
+            *startOffset = offset;
+            *endOffset = qMin(offset + 1, characterCount());
+            return text(*startOffset, *endOffset);
+        }
         int start = block.position();
         int end = block.position() + block.length(); // after the break
         if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {

@@ -54,7 +54,8 @@ bool TableReader::eventFilter(QObject *watched, QEvent *event)
             return false;
         if (!m_view->currentIndex().isValid() && m_view->model()->rowCount(m_view->rootIndex()) > 0)
             moveToRow(0);
-        // After Qt has told of the table itself, which it does once the focus has arrived.
+        // After Qt has told of the table itself, which it does once the focus
+        // has arrived: the row is read with the table's name.
         QTimer::singleShot(0, this, &TableReader::readCurrentRow);
         return false;
     }

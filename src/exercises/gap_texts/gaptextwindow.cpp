@@ -366,6 +366,7 @@ void GapTextWindow::AcceptAnswer()
         finishRun();
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
+        sayRunEnd();
         // Start takes the focus before Next is disabled, so that losing Next's
         // focus does not land on the Char button.
         focusIfPossible(startButton());
@@ -373,7 +374,6 @@ void GapTextWindow::AcceptAnswer()
         m_doneCount = 0;
         nextButton()->setEnabled(false);
         solutionButton()->setEnabled(false);
-        sayRunEnd();
         return;
     }
     FocusNextGap();
