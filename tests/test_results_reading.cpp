@@ -109,6 +109,7 @@ private slots:
         QCOMPARE(focused(), missedOf(results));
         QTRY_COMPARE(listener.heard.value(listener.heard.size() - 1),
                      QStringLiteral("question bank, right answer bankot, typed bankat; bankt"));
+        QVERIFY(listener.notices.isEmpty()); // the fifth run, the first item: read by the screen reader itself
         listener.take();
         press(Qt::Key_Down);
         QCOMPARE(listener.take(), QStringLiteral("question kép, right answer képet, nothing typed, Solution shown"));
@@ -129,10 +130,15 @@ private slots:
         QVERIFY(missed->selectionModel()->isRowSelected(0, {}));
         QTRY_VERIFY(listener.heard.contains(
             QStringLiteral("question egy szép ……, right answer egy szép házat, typed egy szép házot")));
+        // From the first run to the first missed item Orca would read one cell
+        // (the same row number): the row is said whole with the table's name.
+        QTRY_COMPARE(listener.notices, QStringList{"Missed items of the selected run: question egy szép ……, "
+                                                   "right answer egy szép házat, typed egy szép házot"});
         listener.take();
         press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(), runsOf(results));
-        QTRY_VERIFY2(listener.heard.contains(kRun0), qPrintable(listener.heard.join(u'|')));
+        QTRY_VERIFY2(listener.notices.contains(QStringLiteral("Runs, the newest first: ") + kRun0),
+                     qPrintable(listener.heard.join(u'|')));
         // The summary is said on opening and by Ctrl+L, not each time the list takes the focus.
         QVERIFY2(!listener.take().contains(QLatin1String("last done")), "summary repeated");
         QVERIFY(runsOf(results)->accessibleDescription().isEmpty());

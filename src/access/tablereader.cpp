@@ -1,9 +1,11 @@
 #include "access/tablereader.h"
 
 #include "access/announcer.h"
+#include "access/spokentext.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -26,6 +28,48 @@ TableReader::TableReader(QAbstractItemView *view, Announcer *announcer)
     , m_announcer(announcer)
 {
     view->installEventFilter(this);
+    // Told once the focus has arrived, after the focus-in event has made a row current.
+    connect(qApp, &QApplication::focusChanged, this, &TableReader::focusChanged);
+}
+
+void TableReader::focusChanged(QWidget *old, QWidget *now)
+{
+    if (now != m_view || !m_view->hasFocus() || m_entering != Entering::ByKey)
+        return;
+    m_entering = Entering::No;
+    const auto *otherTable = qobject_cast<QAbstractItemView *>(old);
+    if (otherTable && otherTable->currentIndex().isValid()
+        && otherTable->currentIndex().row() == m_view->currentIndex().row()) {
+        // Orca reads a row whole only when its number differs from that of
+        // the last cell it read, in whatever table: coming from a row of the
+        // same number in the other table, it reads one cell. Said here whole,
+        // with the table's name, which this cuts short.
+        QTimer::singleShot(0, this, [this] {
+            if (const QString row = currentRowText(); !row.isEmpty())
+                m_announcer->say(spokenText(m_view->accessibleName()) + QLatin1Char(' ') + row);
+        });
+        return;
+    }
+    // After Qt has told of the table itself, which it does once the focus
+    // has arrived: the row is read with the table's name.
+    QTimer::singleShot(0, this, &TableReader::readCurrentRow);
+}
+
+QString TableReader::currentRowText() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return QString();
+    QStringList cells;
+    for (int column = 0; column < m_view->model()->columnCount(m_view->rootIndex()); ++column) {
+        const QModelIndex cell = m_view->model()->index(current.row(), column, m_view->rootIndex());
+        QString text = cell.data(Qt::AccessibleTextRole).toString();
+        if (text.isEmpty())
+            text = cell.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty())
+            cells << text;
+    }
+    return cells.join(QStringLiteral(", "));
 }
 
 void TableReader::readCurrentRow()
@@ -52,11 +96,9 @@ bool TableReader::eventFilter(QObject *watched, QEvent *event)
         // A click chooses its own row, and Qt says that one.
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
             return false;
+        m_entering = Entering::ByKey;
         if (!m_view->currentIndex().isValid() && m_view->model()->rowCount(m_view->rootIndex()) > 0)
             moveToRow(0);
-        // After Qt has told of the table itself, which it does once the focus
-        // has arrived: the row is read with the table's name.
-        QTimer::singleShot(0, this, &TableReader::readCurrentRow);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

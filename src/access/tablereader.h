@@ -2,6 +2,7 @@
 #include <QObject>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace k04d {
 
@@ -29,11 +30,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void focusChanged(QWidget *old, QWidget *now);
     bool keyPressed(int key);
     void moveToRow(int row);
+    // The cells of the current row as a screen reader says them, ", " between.
+    QString currentRowText() const;
+
+    enum class Entering { No, ByKey };
 
     QAbstractItemView *m_view;
     Announcer *m_announcer;
+    Entering m_entering = Entering::No;
 };
 
 } // namespace k04d
