@@ -2,6 +2,7 @@
 // the missed items of the selected run; a summary per exercise; the kept
 // history's notice; Copy, Save as and Forget all; one window for the program,
 // reached from the Options menus; a table with headers for a screen reader.
+#include "forms/reachablebutton.h"
 #include "platform/filedialog.h"
 #include "record/csvexport.h"
 #include "record/runlog.h"
@@ -16,10 +17,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -171,8 +170,8 @@ private slots:
                             "4: last done 2026-12-14 09:45; last whole run 11 of 12 right first time; "
                             "mistakes waiting 1.",
                         }));
-        // The screen reader hears it with the list, and on Ctrl+L.
-        QCOMPARE(runsOf(results)->accessibleDescription(), lines.join(u' '));
+        // The screen reader hears it with the window's name on opening, and on Ctrl+L.
+        QCOMPARE(QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description), lines.join(u' '));
 
         // A clean practise run of 2a empties its set; the summary follows at once.
         RunLog::instance().add(finishedRun(Exercise::E2a, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), 1, {},
@@ -243,7 +242,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), expected);
         // Nothing selected: nothing to copy.
         runs->clearSelection();
-        QVERIFY(!copy->isEnabled());
+        QVERIFY(!qobject_cast<ReachableButton *>(copy)->isAvailable());
     }
 
     void saveAsWritesTheFileChosen_data()
@@ -323,7 +322,7 @@ private slots:
         QTRY_COMPARE(textOf(results, "summary"), QStringLiteral("No finished runs yet."));
         QCOMPARE(textOf(results, "status"), QStringLiteral("All results forgotten."));
         for (const char *name : {"forget", "copy", "saveAs"})
-            QVERIFY2(!button(results, QString::fromLatin1(name))->isEnabled(), name);
+            QVERIFY2(!qobject_cast<ReachableButton *>(button(results, QString::fromLatin1(name)))->isAvailable(), name);
         QVERIFY(!results->focusWidget() || results->focusWidget()->isEnabled());
     }
 
@@ -384,7 +383,7 @@ private slots:
         QCOMPARE(cells->columnDescription(5), QStringLiteral("Right first time"));
         QAccessibleInterface *cell = cells->cellAt(2, 1);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2b"));
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("exercise 2b"));
         QAccessibleTableCellInterface *place = cell->tableCellInterface();
         QVERIFY(place);
         const QList<QAccessibleInterface *> headers = place->columnHeaderCells();

@@ -1,13 +1,10 @@
-// What a blind learner hears: the screen reader's side of each exercise. A
-// listener installed as Qt's accessibility update handler plays the part of
-// Orca 43 with Qt 6.4: it speaks a control when the focus arrives (its name
-// and description) and a notification when it is shown. A changed name or
-// description is not heard: the bridge sends the object instead of the text.
+// What a blind learner hears: the screen reader's side of each exercise,
+// through a listener that plays the part of Orca (support/screenreader).
 #include "frame/drillwindow.h"
-#include "shell/handbook.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/program.h"
+#include "support/screenreader.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -16,78 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace k04d;
 using namespace k04d::test;
 
 namespace {
 
-class Listener
-{
-public:
-    Listener()
-    {
-        s_current = this;
-        m_locus = QApplication::focusWidget(); // what the reader already knows
-        m_previous = QAccessible::installUpdateHandler(&Listener::handle);
-    }
-    ~Listener()
-    {
-        QAccessible::installUpdateHandler(m_previous);
-        s_current = nullptr;
-    }
-
-    QStringList heard;
-    QStringList notices; // what notifications said, also in `heard`
-    QObject *locus() const { return m_locus; }
-    // Everything heard so far as one text, then forgotten.
-    QString take()
-    {
-        const QString all = heard.join(QStringLiteral(" | "));
-        heard.clear();
-        notices.clear();
-        return all;
-    }
-
-private:
-    static void handle(QAccessibleEvent *event)
-    {
-        if (s_current)
-            s_current->receive(event);
-    }
-
-    void receive(QAccessibleEvent *event)
-    {
-        QObject *object = event->object();
-        QAccessibleInterface *iface = event->accessibleInterface();
-        if (!object || !iface)
-            return;
-        switch (event->type()) {
-        case QAccessible::Focus:
-            m_locus = object;
-            heard << (iface->text(QAccessible::Name) + QStringLiteral(": ") + iface->text(QAccessible::Description));
-            break;
-        case QAccessible::ObjectShow:
-            if (iface->role() == QAccessible::Notification) {
-                heard << iface->text(QAccessible::Name);
-                notices << iface->text(QAccessible::Name);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    static Listener *s_current;
-    QAccessible::UpdateHandler m_previous = nullptr;
-    QPointer<QObject> m_locus;
-};
-
-Listener *Listener::s_current = nullptr;
+using Listener = ScreenReaderListener;
 
 QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -108,14 +40,7 @@ class TestScreenReader : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // As a screen reader does when it starts; without it Qt sends no events.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
+    void initTestCase() { startScreenReader(); }
     void init() { resetProgram(); }
 
     // Start, a wrong answer and a right one in a drill: the word to complete
@@ -447,162 +372,6 @@ private slots:
         QCOMPARE(focused(), startButton(window));
         const QString expected = said.contains(QStringLiteral("%1")) ? said.arg(drill.items.size()) : said;
         QVERIFY2(listener.take().contains(expected), qPrintable(expected));
-    }
-
-    // On opening, the window is heard by its title and its instruction, without padding.
-    void openingWindow_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("instruction");
-        QTest::newRow("1a") << "k04d1a" << "Kvatoli! --- 4. lecke: 1/a" << "1/a. Put in the right endings:";
-        QTest::newRow("3") << "k04d3" << "Kvatoli! --- 4. lecke: 3." << "3. Make sentences according to the pictures:";
-        QTest::newRow("4") << "k04d4" << "Kvatoli! --- 4. lecke: 4." << "4. Fill in the gaps:";
-        QTest::newRow("main menu") << "alap" << "Kvatoli! --- 4. lecke" << "";
-    }
-    void openingWindow()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, name);
-        QFETCH(QString, instruction);
-        QWidget *top = openWindow(window);
-        QVERIFY(top);
-        QAccessibleInterface *iface = accessible(top);
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(iface->text(QAccessible::Description), instruction);
-        QVERIFY(top->windowTitle().startsWith(QStringLiteral("  Kvatoli!  ---"))); // the caption stays as it is
-    }
-
-    // No name is heard twice or replaced by the label beside the control.
-    void namesWithoutLabels_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("menu 1a") << "alap" << "AniButton1"
-                                 << "Exercise 1a: put in the correct suffixes; adverbs of place, -ba, -be";
-        QTest::newRow("1b answer") << "k04d1b" << "Text2" << "Answer, ending -ra or -re";
-        QTest::newRow("2a question") << "k04d2a" << "Text1" << "Question";
-        QTest::newRow("3 answer") << "k04d3" << "Text1" << "Answer";
-        QTest::newRow("1a endings label") << "k04d1a" << "Label1" << "-ba -be";
-        QTest::newRow("5 heading") << "k04d5" << "Label2" << "5. Fill in the gaps:";
-    }
-    void namesWithoutLabels()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        QWidget *top = openWindow(window);
-        QAccessibleInterface *iface = accessible(k04d::test::control<QWidget>(top, control));
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
-    }
-
-    // One attribute run over the whole text, so no letter is left out, and
-    // the language of the Hungarian boxes.
-    void textAttributesCoverTheText_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("attributes");
-        QTest::newRow("question") << "k04d1a" << "Text1" << "templom" << "language:hu;";
-        QTest::newRow("answer") << "k04d2c" << "Text2" << "át" << "language:hu;";
-        QTest::newRow("word box") << "k04d4" << "Text22" << "barna" << "language:hu;";
-        QTest::newRow("sentence") << "k04d3" << "Text1" << "Szállodába megyek." << "language:hu;";
-        QTest::newRow("stray box") << "k04d4" << "Text23" << "abc" << "";
-    }
-    void textAttributesCoverTheText()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, box);
-        QFETCH(QString, text);
-        QFETCH(QString, attributes);
-        QWidget *top = openWindow(window);
-        QLineEdit *line = edit(top, box);
-        line->setText(text);
-        QAccessibleTextInterface *textInterface = accessible(line)->textInterface();
-        QVERIFY(textInterface);
-        QCOMPARE(textInterface->text(0, textInterface->characterCount()), text);
-        for (int offset = 0; offset < text.size(); ++offset) {
-            int start = -1;
-            int end = -1;
-            QCOMPARE(textInterface->attributes(offset, &start, &end), attributes);
-            QCOMPARE(start, 0);
-            QCOMPARE(end, int(text.size()));
-        }
-    }
-
-    // The About window's own text is heard with its title, with the key of
-    // the notepad, which its label does not name.
-    void aboutWindowIsDescribed()
-    {
-        QWidget *about = openWindow(QStringLiteral("about"));
-        QVERIFY(about);
-        QCOMPARE(accessible(about)->text(QAccessible::Description),
-                 QStringLiteral("(Magyar mint idegen nyelv Hungarian as a foreign language) On the basis of the book: "
-                                "Lomberi! Programmed by the Kvatoli team. Alt+M shows more about the program."));
-    }
-
-    // A window's instruction is heard when it opens, not again each time a
-    // message box gives the window back.
-    void instructionHeardOnce()
-    {
-        MessageLog log;
-        QWidget *window = openActive(Exercise::E1b);
-        QVERIFY(window);
-        QCOMPARE(accessible(window)->text(QAccessible::Description), QStringLiteral("1/b. Put in the right endings:"));
-        auto *other = new QWidget;
-        other->setAttribute(Qt::WA_DeleteOnClose);
-        other->show();
-        other->activateWindow();
-        QTRY_VERIFY(!window->isActiveWindow());
-        QCOMPARE(accessible(window)->text(QAccessible::Description), QString());
-        other->close();
-    }
-
-    // Each page shown in the handbook is said by its title, its caret at the top.
-    void handbookPages()
-    {
-        QWidget *help = openWindow(QStringLiteral("help"));
-        QVERIFY(help);
-        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
-        const QString contents = browser->documentTitle().simplified();
-        Listener listener;
-        browser->setSource(QUrl(handbookUrl(QStringLiteral("keys.html"))));
-        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: Typing Hungarian letters")});
-        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
-        listener.take();
-        QTest::keyClick(browser, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(browser->documentTitle().simplified(), contents);
-        QCOMPARE(listener.notices, QStringList{QStringLiteral("Page: ") + contents});
-        QCOMPARE(browser->textCursor().position(), 0);
-    }
-
-    // The handbook is a document: named by its page, read with a caret.
-    void handbookIsADocument()
-    {
-        QWidget *help = openWindow(QStringLiteral("help"));
-        QVERIFY(help);
-        auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("handbook"));
-        QVERIFY(browser);
-        QCOMPARE(focused(), browser);
-        QAccessibleInterface *iface = accessible(browser);
-        QCOMPARE(iface->text(QAccessible::Name), browser->documentTitle().simplified());
-        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
-        QAccessibleTextInterface *text = iface->textInterface();
-        QVERIFY(text);
-        QCOMPARE(text->cursorPosition(), 0);
-        QTest::keyClick(browser, Qt::Key_Down);
-        QVERIFY(text->cursorPosition() > 0);
-
-        // Tab goes to a link, and the link is heard.
-        Listener listener;
-        QTest::keyClick(browser, Qt::Key_Tab);
-        QCOMPARE(focused(), browser);
-        const QString link = browser->textCursor().selectedText().simplified();
-        QVERIFY(!link.isEmpty());
-        QCOMPARE(listener.take(), link + QStringLiteral(", link"));
     }
 };
 

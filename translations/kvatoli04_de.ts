@@ -679,6 +679,11 @@ Kvatoli-Team</translation>
         <source>Page: %1</source>
         <translation>Seite: %1</translation>
     </message>
+    <message>
+        <source>Page: %1. %2</source>
+        <comment>the page&apos;s name, then its heading</comment>
+        <translation>Seite: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1122,6 +1127,50 @@ Kvatoli-Team</translation>
         <source>last whole run %1 of %2 right first time</source>
         <translation>letzter ganzer Durchgang %1 von %2 auf Anhieb richtig</translation>
     </message>
+    <message>
+        <source>exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>variant %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message>
+        <source>items %1</source>
+        <translation>Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>right first time %1</source>
+        <translation>auf Anhieb richtig: %1</translation>
+    </message>
+    <message>
+        <source>wrong tries %1</source>
+        <translation>falsche Versuche: %1</translation>
+    </message>
+    <message>
+        <source>solutions shown %1</source>
+        <translation>angezeigte Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>time taken %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>No run is selected.</source>
+        <translation>Kein Durchgang ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Frage: %1</translation>
+    </message>
+    <message>
+        <source>right answer %1</source>
+        <translation>richtige Antwort: %1</translation>
+    </message>
+    <message>
+        <source>nothing typed</source>
+        <translation>nichts getippt</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -1132,6 +1181,18 @@ Kvatoli-Team</translation>
     <message>
         <source>%1, not checked</source>
         <translation>%1, nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>No rows.</source>
+        <translation>Keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>First row.</source>
+        <translation>Erste Zeile.</translation>
+    </message>
+    <message>
+        <source>Last row.</source>
+        <translation>Letzte Zeile.</translation>
     </message>
 </context>
 <context>

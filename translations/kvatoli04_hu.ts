@@ -679,6 +679,11 @@ a Kvatoli-csapat</translation>
         <source>Page: %1</source>
         <translation>Oldal: %1</translation>
     </message>
+    <message>
+        <source>Page: %1. %2</source>
+        <comment>the page&apos;s name, then its heading</comment>
+        <translation>Oldal: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1122,6 +1127,50 @@ a Kvatoli-csapat</translation>
         <source>last whole run %1 of %2 right first time</source>
         <translation>utolsó teljes kör: %2 tételből %1 elsőre helyes</translation>
     </message>
+    <message>
+        <source>exercise %1</source>
+        <translation>feladat: %1</translation>
+    </message>
+    <message>
+        <source>variant %1</source>
+        <translation>változat: %1</translation>
+    </message>
+    <message>
+        <source>items %1</source>
+        <translation>%1 tétel</translation>
+    </message>
+    <message>
+        <source>right first time %1</source>
+        <translation>elsőre helyes: %1</translation>
+    </message>
+    <message>
+        <source>wrong tries %1</source>
+        <translation>hibás próbálkozás: %1</translation>
+    </message>
+    <message>
+        <source>solutions shown %1</source>
+        <translation>megmutatott megoldás: %1</translation>
+    </message>
+    <message>
+        <source>time taken %1</source>
+        <translation>időtartam: %1</translation>
+    </message>
+    <message>
+        <source>No run is selected.</source>
+        <translation>Nincs kijelölt kör.</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>kérdés: %1</translation>
+    </message>
+    <message>
+        <source>right answer %1</source>
+        <translation>helyes válasz: %1</translation>
+    </message>
+    <message>
+        <source>nothing typed</source>
+        <translation>nem írtál be semmit</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -1132,6 +1181,18 @@ a Kvatoli-csapat</translation>
     <message>
         <source>%1, not checked</source>
         <translation>%1, nincs bekapcsolva</translation>
+    </message>
+    <message>
+        <source>No rows.</source>
+        <translation>Nincs sor.</translation>
+    </message>
+    <message>
+        <source>First row.</source>
+        <translation>Első sor.</translation>
+    </message>
+    <message>
+        <source>Last row.</source>
+        <translation>Utolsó sor.</translation>
     </message>
 </context>
 <context>

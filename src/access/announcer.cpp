@@ -21,6 +21,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
         hide();
+        window->installEventFilter(this);
     }
 
     void say(const QString &text)
@@ -30,6 +31,16 @@ public:
         show();
     }
     QString text() const { return m_text; }
+
+protected:
+    // A window shown again shows its children again, and a screen reader
+    // would repeat what was last said in it: said once, it stays said.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
 
 private:
     QString m_text;
@@ -94,6 +105,9 @@ void Announcer::describe(QWidget *control, const QString &text)
 
 void Announcer::describeOnce(QWidget *control, const QString &news, const QString &lasting)
 {
+    // One piece of news waits at a time: the one before is no longer news.
+    if (m_onceOn && m_onceOn != control)
+        describe(m_onceOn, m_lasting);
     describe(control, joined(news, lasting));
     m_onceOn = news.isEmpty() ? nullptr : control;
     m_lasting = lasting;

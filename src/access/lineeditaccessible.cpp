@@ -6,6 +6,8 @@
 // without the blanks that pad its name or its label on screen.
 #include "access/lineeditaccessible.h"
 
+#include "access/buttonaccessible.h"
+#include "access/documentaccessible.h"
 #include "access/menuitemaccessible.h"
 #include "access/spokentext.h"
 
@@ -258,6 +260,8 @@ void installScreenReaderInterfaces()
 {
     static const bool installed = [] {
         installMenuItemInterfaces();
+        installDocumentInterfaces();
+        installButtonInterfaces();
         QAccessible::installFactory(screenReaderInterface);
         return true;
     }();

@@ -208,11 +208,11 @@ void DrillWindow::endOfRun()
         solutionButton()->setEnabled(false);
     startButton()->setEnabled(true);
     showRestartOnStart(true);
+    sayRunEnd();
     focusIfPossible(startButton());
     // A sighted learner reads it under the answers of the run.
     if (!told.isEmpty())
         setLog(logText() + QLatin1Char('\n') + told);
-    announcer()->say(told);
 }
 
 void DrillWindow::solution()
@@ -238,7 +238,7 @@ void DrillWindow::plus()
     m_engine.PlusMode = 1;
     m_invitation->setVisible(false);
     // Heard with Start as the focus arrives there, or at once where it is already.
-    announcer()->announce(startButton(), startButton()->accessibleDescription(),
+    announcer()->announce(startButton(), startDescription(),
                           QCoreApplication::translate("DrillWindow", "Extended variant: %1 words; press %2.")
                               .arg(m_engine.extendedSize())
                               .arg(spokenText(startButton()->text())));

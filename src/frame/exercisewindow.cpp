@@ -55,6 +55,7 @@ ExerciseWindow::ExerciseWindow(Exercise exercise, std::span<const ControlSpec> o
     buildControls(area, frameDesignBottom(m_layout), m_controls, "ExerciseWindow");
 
     describeFrameControls(m_controls, m_layout);
+    m_startDescription = startButton()->accessibleDescription();
     m_announcer = new Announcer(this, [this] { return withScore(spokenReport()); });
     buildMenus();
     connectFrame();
@@ -261,6 +262,13 @@ QString ExerciseWindow::finishRun()
     if (practise && waitingMistakes().isEmpty())
         return PractiseMenu::waitingText(0);
     return QString();
+}
+
+// The box said only that the run is over; a sighted learner reads the rest in
+// the window, and a screen reader had nothing of it while the box was up.
+void ExerciseWindow::sayRunEnd()
+{
+    m_announcer->announce(startButton(), m_startDescription, scoreReport());
 }
 
 QString ExerciseWindow::practiseOpening(int items)

@@ -36,6 +36,8 @@ public:
     const FrameLayout &frame() const { return m_layout; }
 
     QPushButton *startButton() const;
+    // What Start says it does, without the news it may be heard with once.
+    QString startDescription() const { return m_startDescription; }
     // Start reads "&Restart" once a run has ended and "&Start" again after Plus;
     // the caption, in the language on screen, is the window's record of it.
     void showRestartOnStart(bool restart);
@@ -83,6 +85,10 @@ protected:
     // tells beside its end-of-run message: after a clean practise run, that
     // no mistake waits any more; else nothing.
     QString finishRun();
+    // Once the end-of-run box has closed: the score and the mistakes now
+    // waiting, as Ctrl+L says them, heard with Start, where the focus comes
+    // back (said at once where Start already has it).
+    void sayRunEnd();
     // Heard when a practise run opens: how many items it asks.
     static QString practiseOpening(int items);
     // Ctrl+L's report of a window: the score first, then `report`.
@@ -126,6 +132,7 @@ private:
     RunRecorder m_recorder;
     PractiseMenu *m_practise = nullptr;
     Announcer *m_announcer = nullptr;
+    QString m_startDescription;
     bool m_onTopChecked = false;
     bool m_wasActive = false;
 };

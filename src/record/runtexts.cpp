@@ -100,4 +100,21 @@ QString runCell(const RunRecord &run, RunColumn column)
     return QString();
 }
 
+QString runCellHeard(const RunRecord &run, RunColumn column)
+{
+    const QString value = runCell(run, column);
+    switch (column) {
+    case RunColumn::Time:
+    case RunColumn::Kind: return value;
+    case RunColumn::Exercise: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "exercise %1")).arg(value);
+    case RunColumn::Variant: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "variant %1")).arg(value);
+    case RunColumn::Items: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "items %1")).arg(value);
+    case RunColumn::RightFirstTime: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "right first time %1")).arg(value);
+    case RunColumn::WrongTries: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "wrong tries %1")).arg(value);
+    case RunColumn::Solutions: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "solutions shown %1")).arg(value);
+    case RunColumn::Duration: return translated(QT_TRANSLATE_NOOP("ResultsWindow", "time taken %1")).arg(value);
+    }
+    return value;
+}
+
 } // namespace k04d

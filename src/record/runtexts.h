@@ -26,5 +26,8 @@ enum class RunColumn { Time, Exercise, Variant, Kind, Items, RightFirstTime, Wro
 constexpr int kRunColumnCount = 9;
 QString runColumnTitle(RunColumn column);
 QString runCell(const RunRecord &run, RunColumn column);
+// A cell as a screen reader says it, naming its column where the value alone
+// would not ("items 17"), so that a row read whole says which number is which.
+QString runCellHeard(const RunRecord &run, RunColumn column);
 
 } // namespace k04d

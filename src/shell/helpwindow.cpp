@@ -1,6 +1,7 @@
 #include "shell/helpwindow.h"
 
 #include "access/announcer.h"
+#include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
 #include "forms/buttonkeys.h"
 #include "platform/frameextents.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <functional>
@@ -48,6 +50,22 @@ protected:
     }
 };
 
+// The page's first heading, or its first line where it has none.
+QTextBlock pageHeading(const QTextDocument *page)
+{
+    for (QTextBlock block = page->firstBlock(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            return block;
+    return page->firstBlock();
+}
+
+// Built once the screen reader's interfaces are installed: the page is a document to it.
+QTextBrowser *newHandbookBrowser()
+{
+    installScreenReaderInterfaces();
+    return new HandbookBrowser;
+}
+
 QPointer<HelpWindow> &instance()
 {
     static QPointer<HelpWindow> window;
@@ -74,7 +92,7 @@ QPushButton *addButton(QHBoxLayout *row, const QString &caption, const QString &
 
 HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_browser(new HandbookBrowser)
+    , m_browser(newHandbookBrowser())
 {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QCoreApplication::translate("HelpWindow", "Kvatoli 04: handbook"));
@@ -106,12 +124,16 @@ HelpWindow::HelpWindow()
     // Emitted once a page is on show, by a link, Back, Forward or Contents,
     // after Back and Forward have put the caret back on the link last used.
     connect(m_browser, &QTextBrowser::historyChanged, this, [this, announcer] {
-        // Each page is read from its beginning, not from a link.
-        m_browser->moveCursor(QTextCursor::Start);
-        // A screen reader says nothing of a new page in the same box.
-        const QString title = spokenText(m_browser->documentTitle());
-        if (!title.isEmpty())
-            announcer->say(QCoreApplication::translate("HelpWindow", "Page: %1").arg(title));
+        // Each page is read from its heading, below the link to the contents,
+        // not from the link last used.
+        QTextCursor caret(pageHeading(m_browser->document()));
+        m_browser->setTextCursor(caret);
+        // A window that comes forward (F1) is read by the screen reader with
+        // the page that has the focus: its name and the heading at the caret.
+        // A new page in the window the learner is in (a link, Back) it does
+        // not notice, so that is said here.
+        if (isActiveWindow())
+            announcer->say(pageHeard());
     });
     static_cast<HandbookBrowser *>(m_browser)->linkReached = [this, announcer](const QString &link) {
         announcer->say(QCoreApplication::translate("HelpWindow", "%1, link").arg(spokenText(link)));
@@ -147,6 +169,15 @@ void HelpWindow::showPage(const QString &page)
     if (m_browser->source() != url)
         m_browser->setSource(url);
     m_browser->setFocus();
+}
+
+QString HelpWindow::pageHeard() const
+{
+    const QString title = spokenText(m_browser->documentTitle());
+    const QString heading = pageHeading(m_browser->document()).text().simplified();
+    if (heading.isEmpty() || heading == title)
+        return QCoreApplication::translate("HelpWindow", "Page: %1").arg(title.isEmpty() ? heading : title);
+    return QCoreApplication::translate("HelpWindow", "Page: %1. %2", "the page's name, then its heading").arg(title, heading);
 }
 
 QString HelpWindow::currentPage() const

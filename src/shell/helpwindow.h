@@ -18,6 +18,9 @@ public:
     void showPage(const QString &page);
     // The file name of the page on show.
     QString currentPage() const;
+    // What a screen reader is told of a page shown in place of another: its
+    // name and its heading.
+    QString pageHeard() const;
     // Moves the window next to another one where the screen has room.
     void placeBeside(const QWidget *other);
 

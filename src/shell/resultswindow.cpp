@@ -1,24 +1,20 @@
 #include "shell/resultswindow.h"
 
 #include "access/announcer.h"
+#include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
+#include "access/tablereader.h"
 #include "forms/buttonkeys.h"
-#include "platform/filedialog.h"
-#include "platform/messagebox.h"
-#include "record/csvexport.h"
+#include "forms/reachablebutton.h"
 #include "record/runlog.h"
-#include "record/runtexts.h"
 #include "shell/helpkey.h"
+#include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -28,7 +24,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace k04d {
 
@@ -78,29 +73,18 @@ QLabel *labelFor(QWidget *buddy, const QString &name, const QString &caption)
     return label;
 }
 
-QPushButton *button(const QString &name, const QString &caption)
+// Built once the screen reader's interfaces are installed: greyed, it is still heard with its reason.
+ReachableButton *button(const QString &name, const QString &caption)
 {
-    auto *push = new QPushButton(caption);
+    installScreenReaderInterfaces();
+    auto *push = new ReachableButton(caption);
     push->setObjectName(name);
     push->setAutoDefault(false);
     useButtonKeys(push);
     return push;
 }
 
-// The score of a whole run as its summary says it.
-QString scoreOf(const RunRecord &run)
-{
-    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "last whole run %1 of %2 right first time"))
-        .arg(run.rightFirstTime())
-        .arg(run.items);
-}
-
 constexpr int kRowsMeasured = 40;
-
-bool hasPlus(Exercise exercise)
-{
-    return exercise <= Exercise::E2c;
-}
 
 } // namespace
 
@@ -176,7 +160,9 @@ ResultsWindow::ResultsWindow()
     setTabOrder(m_copy, m_forget);
 
     // Ctrl+L says the summary, as it says the log and the count in the exercises.
-    m_announcer = new Announcer(this, [] { return summaryText(); });
+    m_announcer = new Announcer(this, [] { return spokenText(resultsSummary()); });
+    m_runsReader = new TableReader(m_runs, m_announcer);
+    new TableReader(m_missed, m_announcer);
 
     const RunLog &log = RunLog::instance();
     connect(&log, &RunLog::added, this, [this] {
@@ -201,9 +187,9 @@ ResultsWindow::ResultsWindow()
         updateButtons();
     });
     connect(m_selectedOnly, &QCheckBox::toggled, this, &ResultsWindow::updateButtons);
-    connect(m_saveAs, &QPushButton::clicked, this, &ResultsWindow::saveAs);
-    connect(m_copy, &QPushButton::clicked, this, &ResultsWindow::copy);
-    connect(m_forget, &QPushButton::clicked, this, &ResultsWindow::forgetAll);
+    connect(m_saveAs, &ReachableButton::activated, this, &ResultsWindow::saveAs);
+    connect(m_copy, &ReachableButton::activated, this, &ResultsWindow::copy);
+    connect(m_forget, &ReachableButton::activated, this, &ResultsWindow::forgetAll);
     // Ctrl+C in the list copies whole rows, as Copy does.
     m_runs->installEventFilter(this);
 
@@ -245,60 +231,34 @@ void ResultsWindow::resizeEvent(QResizeEvent *event)
         setMinimumHeight(needed);
 }
 
-bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+// A screen reader reads a window's name and description each time it becomes
+// active, after every message box too; the summary, heard on opening, is not
+// repeated then.
+void ResultsWindow::changeEvent(QEvent *event)
 {
-    if (watched == m_runs && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        copy();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        setAccessibleDescription(QString());
+    QWidget::changeEvent(event);
 }
 
-QList<RunRecord> ResultsWindow::selectedRuns() const
+void ResultsWindow::prepareOpening()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : m_runs->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    QList<RunRecord> runs;
-    for (int row : rows)
-        runs.append(m_runModel->run(row));
-    return runs;
-}
-
-QString ResultsWindow::summaryText()
-{
-    const QList<RunRecord> &runs = RunLog::instance().runs();
-    QStringList lines;
-    for (Exercise exercise : kAllExercises) {
-        const RunRecord *last = nullptr;
-        const RunRecord *lastWhole = nullptr;
-        for (auto it = runs.crbegin(); it != runs.crend() && !lastWhole; ++it) {
-            if (it->exercise != exercise)
-                continue;
-            if (!last)
-                last = &*it;
-            if (it->kind == RunKind::Whole)
-                lastWhole = &*it;
-        }
-        if (!last)
-            continue;
-        QStringList parts{translated(QT_TRANSLATE_NOOP("ResultsWindow", "%1: last done %2"))
-                              .arg(exerciseName(exercise), shownTime(last->finished))};
-        parts.append(lastWhole ? scoreOf(*lastWhole) : translated(QT_TRANSLATE_NOOP("ResultsWindow", "no whole run kept")));
-        const qsizetype waiting = RunLog::instance().waiting(exercise, false).size();
-        if (hasPlus(exercise))
-            parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1, in Plus %2"))
-                             .arg(waiting)
-                             .arg(RunLog::instance().waiting(exercise, true).size()));
-        else
-            parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1")).arg(waiting));
-        lines.append(parts.join(QStringLiteral("; ")) + u'.');
+    QStringList heard;
+    if (m_notice->isVisibleTo(this))
+        heard << spokenText(m_notice->text());
+    heard << spokenText(resultsSummary());
+    setAccessibleDescription(heard.join(u' '));
+    // The learner comes back to the runs, on the selected run, which is heard.
+    const QModelIndex current = m_runs->currentIndex();
+    if (current.isValid() && !m_runs->selectionModel()->isRowSelected(current.row(), {})) {
+        const QModelIndexList selected = m_runs->selectionModel()->selectedRows();
+        if (!selected.isEmpty())
+            m_runs->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
     }
-    if (lines.isEmpty())
-        return translated(QT_TRANSLATE_NOOP("ResultsWindow", "No finished runs yet."));
-    return lines.join(u'\n');
+    if (m_runs->hasFocus())
+        m_runsReader->readCurrentRow();
+    else
+        m_runs->setFocus(Qt::OtherFocusReason);
 }
 
 void ResultsWindow::updateSummary()
@@ -309,8 +269,7 @@ void ResultsWindow::updateSummary()
     m_summaryDue = true;
     QTimer::singleShot(0, this, [this] {
         m_summaryDue = false;
-        m_summary->setText(summaryText());
-        Announcer::describe(m_runs, spokenText(m_summary->text()));
+        m_summary->setText(resultsSummary());
     });
 }
 
@@ -319,16 +278,6 @@ void ResultsWindow::updateNotice()
     const QString notice = RunLog::instance().notice();
     m_notice->setText(notice);
     m_notice->setVisible(!notice.isEmpty());
-}
-
-void ResultsWindow::updateButtons()
-{
-    const bool anyRun = m_runModel->rowCount() > 0;
-    const bool anySelected = m_runs->selectionModel()->hasSelection();
-    m_saveAs->setEnabled(m_selectedOnly->isChecked() ? anySelected : anyRun);
-    m_selectedOnly->setEnabled(anyRun);
-    m_copy->setEnabled(anySelected);
-    m_forget->setEnabled(anyRun);
 }
 
 void ResultsWindow::showMissedOfSelection()
@@ -345,54 +294,6 @@ void ResultsWindow::selectNewestIfNone()
         return;
     m_runs->selectionModel()->setCurrentIndex(m_runModel->index(0, 0),
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void ResultsWindow::saveAs()
-{
-    const QList<RunRecord> runs = m_selectedOnly->isChecked() ? selectedRuns() : [] {
-        QList<RunRecord> all = RunLog::instance().runs();
-        std::reverse(all.begin(), all.end());
-        return all;
-    }();
-    const QString suggested = QDir::home().filePath(
-        QStringLiteral("kvatoli04-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    const QString path = askSaveFileName(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save the results")), suggested,
-                                         translated(QT_TRANSLATE_NOOP("ResultsWindow", "CSV files (*.csv)")));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!saveRunsAsCsv(path, runs, &error)) {
-        showMessage(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "The results could not be saved in %1: %2")).arg(path, error),
-                    windowTitle(), MessageIcon::Exclamation);
-        return;
-    }
-    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Runs saved: %1, in %2.")).arg(runs.size()).arg(QDir::toNativeSeparators(path)));
-}
-
-void ResultsWindow::copy()
-{
-    const QList<RunRecord> runs = selectedRuns();
-    if (runs.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setText(runsAsTabText(runs));
-    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Runs copied: %1.")).arg(runs.size()));
-}
-
-void ResultsWindow::forgetAll()
-{
-    if (!askYesNo(this,
-                  translated(QT_TRANSLATE_NOOP("ResultsWindow", "Forget all results? Every run in the list and the mistakes "
-                                                        "waiting in every exercise will be gone for good.")),
-                  windowTitle()))
-        return;
-    RunLog::instance().clear();
-    tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "All results forgotten.")));
-}
-
-void ResultsWindow::tell(const QString &text)
-{
-    m_status->setText(text);
-    m_announcer->say(spokenText(text));
 }
 
 ResultsWindow *showResultsWindow(QWidget *from)
@@ -415,6 +316,7 @@ ResultsWindow *showResultsWindow(QWidget *from)
             window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
         }
     }
+    window->prepareOpening();
     window->show();
     window->raise();
     window->activateWindow();

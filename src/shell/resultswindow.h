@@ -5,14 +5,15 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QTableView;
 
 namespace k04d {
 
 class Announcer;
 class MissedItemModel;
+class ReachableButton;
 class RunTableModel;
+class TableReader;
 
 // The Results window: every finished run the run log holds, newest first,
 // with a summary per exercise and the missed items of the selected run; the
@@ -27,14 +28,16 @@ public:
     // The runs of the selected rows, newest first.
     QList<RunRecord> selectedRuns() const;
 
-    // The summary line of each exercise done (when, the last whole run's
-    // score, the mistakes waiting), one a line; a sentence when there is none.
-    static QString summaryText();
+    // Before the window is shown or brought forward: the summary becomes what
+    // a screen reader hears with the window's name, and the focus goes to the
+    // selected run, which is heard.
+    void prepareOpening();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateSummary();
@@ -55,10 +58,11 @@ private:
     QTableView *m_missed;
     QLabel *m_status;
     QCheckBox *m_selectedOnly;
-    QPushButton *m_saveAs;
-    QPushButton *m_copy;
-    QPushButton *m_forget;
+    ReachableButton *m_saveAs;
+    ReachableButton *m_copy;
+    ReachableButton *m_forget;
     Announcer *m_announcer;
+    TableReader *m_runsReader = nullptr;
     bool m_summaryDue = false;
 };
 

@@ -39,6 +39,8 @@ QVariant RunTableModel::data(const QModelIndex &index, int role) const
     const auto column = static_cast<RunColumn>(index.column());
     if (role == Qt::DisplayRole)
         return runCell(run(index.row()), column);
+    if (role == Qt::AccessibleTextRole)
+        return runCellHeard(run(index.row()), column);
     if (role == Qt::TextAlignmentRole && index.column() >= static_cast<int>(RunColumn::Items))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -95,7 +97,11 @@ int MissedItemModel::columnCount(const QModelIndex &parent) const
 
 QVariant MissedItemModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_items.size())
+    if (!index.isValid() || index.row() >= m_items.size())
+        return {};
+    if (role == Qt::AccessibleTextRole)
+        return cellHeard(m_items.at(index.row()), index.column());
+    if (role != Qt::DisplayRole)
         return {};
     const MissedItem &item = m_items.at(index.row());
     switch (index.column()) {
@@ -105,6 +111,22 @@ QVariant MissedItemModel::data(const QModelIndex &index, int role) const
     case Solution:
         return item.solutionShown ? QCoreApplication::translate("ResultsWindow", "shown") : QString();
     default: return {};
+    }
+}
+
+// A row read whole names what each answer is; an item answered only by
+// Solution says that nothing was typed, where the empty cell says nothing.
+QString MissedItemModel::cellHeard(const MissedItem &item, int column)
+{
+    const auto heard = [](const char *text) { return QCoreApplication::translate("ResultsWindow", text); };
+    switch (column) {
+    case Question: return heard(QT_TRANSLATE_NOOP("ResultsWindow", "question %1")).arg(item.question);
+    case Answer: return heard(QT_TRANSLATE_NOOP("ResultsWindow", "right answer %1")).arg(item.answer);
+    case Typed:
+        return item.wrongAnswers.isEmpty() ? heard(QT_TRANSLATE_NOOP("ResultsWindow", "nothing typed"))
+                                           : heard(QT_TRANSLATE_NOOP("ResultsWindow", "typed %1")).arg(typedAnswers(item));
+    case Solution: return item.solutionShown ? heard(QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown")) : QString();
+    default: return QString();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    static QString cellHeard(const MissedItem &item, int column);
+
     QList<MissedItem> m_items;
 };
 

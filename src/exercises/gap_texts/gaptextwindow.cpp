@@ -363,9 +363,10 @@ void GapTextWindow::AcceptAnswer()
     // The last gap's word is heard within the whole text.
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
-        const QString told = finishRun();
+        finishRun();
         message(Common::MsgAccomplished, MessageIcon::Exclamation);
         showRestartOnStart(true);
+        sayRunEnd();
         // Start takes the focus before Next is disabled, so that losing Next's
         // focus does not land on the Char button.
         focusIfPossible(startButton());
@@ -373,7 +374,6 @@ void GapTextWindow::AcceptAnswer()
         m_doneCount = 0;
         nextButton()->setEnabled(false);
         solutionButton()->setEnabled(false);
-        announcer()->say(told);
         return;
     }
     FocusNextGap();

@@ -156,11 +156,11 @@ void PictureWindow::endPractise()
     startButton()->setEnabled(true);
     focusIfPossible(startButton());
     m_practiseItem = -1;
-    const QString told = finishRun();
+    finishRun();
     message(QCoreApplication::translate("Exercise3", kEndOfExercise), MessageIcon::Exclamation);
     clearItem();
     solutionButton()->setEnabled(false);
-    announcer()->say(told);
+    sayRunEnd();
 }
 
 void PictureWindow::startClicked()
@@ -261,6 +261,7 @@ void PictureWindow::AcceptAnswer()
         clearItem();
         solutionButton()->setEnabled(false);
         nextButton()->setEnabled(false);
+        sayRunEnd();
     }
 }
 
@@ -285,6 +286,7 @@ void PictureWindow::DrawItem()
     FillSentences();
     showRestartOnStart(true);
     clearItem();
+    sayRunEnd();
 }
 
 void PictureWindow::ShowItem()
