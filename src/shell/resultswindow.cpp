@@ -196,8 +196,7 @@ ResultsWindow::ResultsWindow()
     installHelpKey(this);
     updateNotice();
     // The first layout is measured with the summary in it, not an empty line that grows later.
-    m_summary->setText(summaryText());
-    Announcer::describe(m_runs, spokenText(m_summary->text()));
+    m_summary->setText(resultsSummary());
     // The columns fit their titles and the newest rows; older rows are alike,
     // and measuring thousands of them would keep the window from opening.
     m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
