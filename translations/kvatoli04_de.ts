@@ -723,10 +723,6 @@ Kvatoli-Team</translation>
 <context>
     <name>History</name>
     <message>
-        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
-        <translation>Ihre früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf hat begonnen, mit den Ergebnissen, die sich noch lesen ließen.</translation>
-    </message>
-    <message>
         <source>Your earlier results were kept by a newer version of Kvatoli 04, which this version cannot read. The file has been kept unchanged as %1, and a new history has begun.</source>
         <translation>Ihre früheren Ergebnisse wurden von einer neueren Version von Kvatoli 04 gespeichert, die diese Version nicht lesen kann. Die Datei wurde unverändert als %1 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
     </message>
@@ -749,6 +745,22 @@ Kvatoli-Team</translation>
     <message>
         <source>the disk holding %1 is full</source>
         <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out and kept unchanged in %2; every result that could be read is here.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht alle gelesen werden: Die Datei %1 ist stellenweise beschädigt. Die beschädigten Zeilen sind ausgelassen und unverändert in %2 aufbewahrt; alle Ergebnisse, die sich lesen ließen, sind hier.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out; every result that could be read is here. The damaged lines stay in the file, as they could not be kept apart: %2.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht alle gelesen werden: Die Datei %1 ist stellenweise beschädigt. Die beschädigten Zeilen sind ausgelassen; alle Ergebnisse, die sich lesen ließen, sind hier. Die beschädigten Zeilen bleiben in der Datei, da sie nicht getrennt aufbewahrt werden konnten: %2.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it could not be kept: %1.</source>
+        <translation>Das letzte Ergebnis vor der Unterbrechung des Programms wurde nicht vollständig geschrieben und ist ausgelassen; alle früheren Ergebnisse sind hier. Was davon übrig war, konnte nicht aufbewahrt werden: %1.</translation>
     </message>
 </context>
 <context>
