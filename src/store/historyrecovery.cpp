@@ -65,13 +65,16 @@ HistoryFile::Result HistoryFile::readAll(Repair repair)
     }
     const HistoryLines lines = readError == 0 ? sortLines(bytes) : HistoryLines{};
     result.runs = lines.runs;
+    // Nothing in it is a run of ours: there is nothing to read on in either.
+    const bool noneOfOurs = readError != 0 || lines.kind == HistoryLines::Kind::Newer
+                            || (lines.kind == HistoryLines::Kind::Foreign && lines.runs.isEmpty());
     if (repair == Repair::No) {
-        if (readError == 0)
+        if (!noneOfOurs)
             remember(std::move(file), lines.wholeEnd, lines.runs.size());
         return result;
     }
     int error = 0;
-    if (readError != 0 || lines.kind == HistoryLines::Kind::Newer) {
+    if (noneOfOurs) {
         error = setAside(lines.kind == HistoryLines::Kind::Newer, result);
     } else if (lines.kind == HistoryLines::Kind::Empty) {
         error = replaceWith(headerLine() + '\n');
@@ -112,8 +115,8 @@ HistoryFile::Result HistoryFile::catchUp(Repair repair)
     return result;
 }
 
-// A file none of which can be read, or of a later version: renamed aside as it
-// is, and a new history begun.
+// A file none of which can be read as a history of ours, or of a later version:
+// renamed aside as it is, and a new history begun.
 int HistoryFile::setAside(bool newer, Result &result)
 {
     const KeptAside kept = moveAside(m_folder, path(), QStringLiteral("damaged"), QStringLiteral(".jsonl"));
