@@ -313,6 +313,7 @@ private slots:
         writer->write("append\n");
         QCOMPARE(nextLine(*writer), QByteArray("written"));
         QVERIFY(writer->waitForFinished(30000));
+        QCOMPARE(writer->exitCode(), 0);
         const HistoryFile::Result read = HistoryFile(folder()).load();
         QCOMPARE(markers(read.runs),
                  (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("promised")}));
