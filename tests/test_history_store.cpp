@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(historyPath()).constData(), &read), 0);
         HistoryFile busy(folder());
         busy.load();
-        for (int rewrite = 1; rewrite <= 50; ++rewrite) {
+        // ext4 gives the first file's number to the second rewrite's file when nothing holds it.
+        for (int rewrite = 1; rewrite <= 5; ++rewrite) {
             QVERIFY(busy.clear().written);
             QVERIFY(busy.append({makeRun(QStringLiteral("new one")), makeRun(QStringLiteral("new two"), 1),
                                  makeRun(QStringLiteral("new three"), 2)})
