@@ -712,8 +712,20 @@ Kvatoli-Team</translation>
         <translation>der Datenträger mit %1 ist voll</translation>
     </message>
     <message>
-        <source>Some of your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
-        <translation>Einige Ihrer früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf wurde mit den noch lesbaren Ergebnissen begonnen.</translation>
+        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht gelesen werden: Die Datei %1 ist beschädigt. Sie wurde unverändert als %2 aufbewahrt, und ein neuer Verlauf hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out and kept unchanged in %2; every result that could be read is here.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht alle gelesen werden: Die Datei %1 ist stellenweise beschädigt. Die beschädigten Zeilen sind ausgelassen und unverändert in %2 aufbewahrt; alle Ergebnisse, die sich lesen ließen, sind hier.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out; every result that could be read is here. The damaged lines stay in the file, as they could not be kept apart: %2.</source>
+        <translation>Ihre früheren Ergebnisse konnten nicht alle gelesen werden: Die Datei %1 ist stellenweise beschädigt. Die beschädigten Zeilen sind ausgelassen; alle Ergebnisse, die sich lesen ließen, sind hier. Die beschädigten Zeilen bleiben in der Datei, da sie nicht getrennt aufbewahrt werden konnten: %2.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it could not be kept: %1.</source>
+        <translation>Das letzte Ergebnis vor der Unterbrechung des Programms wurde nicht vollständig geschrieben und ist ausgelassen; alle früheren Ergebnisse sind hier. Was davon übrig war, konnte nicht aufbewahrt werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -712,8 +712,20 @@ a Kvatoli-csapat</translation>
         <translation>megtelt a lemez, amelyen a mappa (%1) van</translation>
     </message>
     <message>
-        <source>Some of your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun with the results that could still be read.</source>
-        <translation>Korábbi eredményeid egy részét nem lehetett beolvasni, mert a fájl (%1) sérült. Változatlanul megőriztük ezen a néven: %2; új napló indult a még olvasható eredményekkel.</translation>
+        <source>Your earlier results could not be read: the file %1 is damaged. It has been kept unchanged as %2, and a new history has begun.</source>
+        <translation>A korábbi eredményeidet nem lehetett beolvasni, mert a fájljuk (%1) sérült. Változatlanul megőriztük ezen a néven: %2; új előzmény kezdődött.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out and kept unchanged in %2; every result that could be read is here.</source>
+        <translation>Nem minden korábbi eredményedet lehetett beolvasni, mert a fájljuk (%1) helyenként sérült. A sérült sorokat kihagytuk, és változatlanul megőriztük őket ebben a fájlban: %2. Minden eredményed, amelyet be lehetett olvasni, itt van.</translation>
+    </message>
+    <message>
+        <source>Not all of your earlier results could be read: the file %1 is damaged in places. The damaged lines have been left out; every result that could be read is here. The damaged lines stay in the file, as they could not be kept apart: %2.</source>
+        <translation>Nem minden korábbi eredményedet lehetett beolvasni, mert a fájljuk (%1) helyenként sérült. A sérült sorokat kihagytuk; minden eredményed, amelyet be lehetett olvasni, itt van. A sérült sorok a fájlban maradnak, mert külön nem lehetett megőrizni őket: %2.</translation>
+    </message>
+    <message>
+        <source>The last result written before the program was interrupted was incomplete and has been left out; all earlier results are here. What remained of it could not be kept: %1.</source>
+        <translation>A program megszakítása előtt utoljára írt eredmény hiányos volt, ezért kimaradt; minden korábbi eredményed itt van. Ami megmaradt belőle, azt nem lehetett megőrizni: %1.</translation>
     </message>
 </context>
 <context>
