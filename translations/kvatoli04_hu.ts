@@ -579,6 +579,229 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Grammar</name>
+    <message>
+        <source>Vowel harmony</source>
+        <translation>Magánhangzó-harmónia</translation>
+    </message>
+    <message>
+        <source>Final a or e becomes long</source>
+        <translation>A szóvégi a, e megnyúlik</translation>
+    </message>
+    <message>
+        <source>-t after a vowel</source>
+        <translation>-t magánhangzó után</translation>
+    </message>
+    <message>
+        <source>-t after j, l, ly, n, ny, r, s, sz, z, zs</source>
+        <translation>-t j, l, ly, n, ny, r, s, sz, z, zs után</translation>
+    </message>
+    <message>
+        <source>Linking vowel o, e or ö</source>
+        <translation>o, e vagy ö kötőhang</translation>
+    </message>
+    <message>
+        <source>Linking vowel, learnt with the word</source>
+        <translation>Kötőhang, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>-at or -et, learnt with the word</source>
+        <translation>-at vagy -et, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>Stem change, learnt with the word</source>
+        <translation>Tőváltozás, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>Tens in -van and -ven</source>
+        <translation>-van, -ven végű tízesek</translation>
+    </message>
+    <message>
+        <source>Adjectives in -s</source>
+        <translation>-s végű melléknevek</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 és %2</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes %3: learn it with the word.</source>
+        <translation>%1: a szó végén %2 áll, mégis %3 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3: learn it with the word.</source>
+        <translation>%1: a végződése %2, nem %3 – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2: learn it with the word.</source>
+        <translation>%1: a végződése %2 – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
+        <translation>%1: az %2 rövid %3 lesz, a végződés pedig %4 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
+        <translation>%1: az utolsó szótag %2 hangja kiesik, a végződés pedig %3 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 changes its stem and takes %2: learn this form with the word.</source>
+        <translation>%1: a töve megváltozik, a végződés pedig %2 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – into a place: -ba or -be.</source>
+        <translation>Hova? – valaminek a belsejébe: -ba vagy -be.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – onto a place: -ra or -re.</source>
+        <translation>Hova? – valaminek a felszínére: -ra vagy -re.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – inside a place: -ban or -ben.</source>
+        <translation>Hol? – valaminek a belsejében: -ban vagy -ben.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on a place: -on, -en or -ön.</source>
+        <translation>Hol? – valaminek a felszínén: -on, -en vagy -ön.</translation>
+    </message>
+    <message>
+        <source>%1 usually takes -ra/-re, and -n for hol?: learn it with the word.</source>
+        <translation>%1: többnyire -ra/-re, a hol? kérdésre pedig -n ragot kap – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 is a compound: its last part, %2, decides.</source>
+        <translation>%1: összetett szó, az utótagja (%2) dönt.</translation>
+    </message>
+    <message>
+        <source>%1 is a foreign name, but it follows its vowels like any word.</source>
+        <translation>%1: idegen név, de mint minden szó, a magánhangzói szerint kapja a toldalékot.</translation>
+    </message>
+    <message>
+        <source>%1 ends in -um, but it follows its vowels like any word.</source>
+        <translation>%1: -um végű, de mint minden szó, a magánhangzói szerint kapja a toldalékot.</translation>
+    </message>
+    <message>
+        <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
+        <translation>%1: nincs benne mély magánhangzó, mégis a toldalék mély hangrendű alakját kapja – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes -on.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért -on ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes -on.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért -on ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes the back form of the suffix.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a toldalék mély hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes the back form of the suffix.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a toldalék mély hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: it takes -en.</source>
+        <translation>%1: nincs benne mély magánhangzó, és az utolsó magánhangzója %2, ezért -en ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: it takes the front form of the suffix.</source>
+        <translation>%1: nincs benne mély magánhangzó, ezért a toldalék magas hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes -ön.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért -ön ragot kap.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes the front form of the suffix.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért a toldalék magas hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>An i, í, e or é in the word does not change that.</source>
+        <translation>A szóban lévő i, í, e vagy é ezen nem változtat.</translation>
+    </message>
+    <message>
+        <source>The final %1 becomes %2 before the suffix.</source>
+        <translation>A szóvégi %1 a toldalék előtt %2 lesz.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel is o.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a kötőhang o.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel is o.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a kötőhang o.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: the linking vowel is e.</source>
+        <translation>%1: nincs benne mély magánhangzó, és az utolsó magánhangzója %2, ezért a kötőhang e.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: the linking vowel is ö.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért a kötőhang ö.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a kötőhangnak is mély magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a kötőhangnak is mély magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: the linking vowel must be a front vowel too.</source>
+        <translation>%1: nincs benne mély magánhangzó, ezért a kötőhangnak is magas magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel: -t follows it directly.</source>
+        <translation>%1: magánhangzóra végződik, ezért a -t közvetlenül utána áll.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.</source>
+        <translation>%1: a szó végén %2 áll; j, l, ly, n, ny, r, s, sz, z és zs után a legtöbb szó közvetlenül kapja a -t ragot.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
+        <translation>%1: a szó végén %2 áll, ezért a -t előtt kötőhang kell.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes a linking vowel before -t: learn it with the word.</source>
+        <translation>%1: a szó végén %2 áll, mégis kötőhangot kap a -t előtt – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: tens like this take %3, though they end in n.</source>
+        <translation>%1: %2 végű tízes; az ilyen tízesek %3 végződést kapnak, pedig n-re végződnek.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s with back vowels: it takes -at.</source>
+        <translation>%1: -s végű, mély hangrendű melléknév, ezért -at végződést kap.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
+        <translation>%1: -s végű, magas hangrendű melléknév, ezért -et végződést kap.</translation>
+    </message>
+    <message>
+        <source>Used as a noun, a number in -s takes -t alone, so both forms are right here.</source>
+        <translation>Főnévként az -s végű szám csak -t ragot kap, ezért itt mindkét alak helyes.</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>
+        <translation>Figyelj a hosszú %1 betűre: a szóvégi %2 a toldalék előtt %1 lesz.</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1.</source>
+        <translation>Figyelj a hosszú %1 betűre!</translation>
+    </message>
+    <message>
+        <source>Pay attention to the short %1.</source>
+        <translation>Figyelj a rövid %1 betűre!</translation>
+    </message>
+    <message>
+        <source>Check the spelling of %1.</source>
+        <translation>Ellenőrizd a szó helyesírását: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Handbook</name>
     <message>
         <source>apostrophe</source>
