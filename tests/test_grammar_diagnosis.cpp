@@ -113,7 +113,7 @@ private slots:
         row("1a accent, lengthening", "1a", 2, "szobaba", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.");
         row("1a accent in the word", "1a", 14, "muzeumba", K::AccentOnly, "Pay attention to the long ú.");
         row("1a harmony", "1a", 2, "szobábe", K::WrongHarmony, "szoba has the back vowels o and a: it takes the back form of the suffix.");
-        row("1a harmony beside i", "1a", 0, "mozibe", K::WrongHarmony, "An i, í, e or é in the word does not change that.");
+        row("1a harmony beside i", "1a", 0, "mozibe", K::WrongHarmony, "The i in the word does not change that.");
         row("1a harmony of a compound", "1a", 12, "fürdőszobábe", K::WrongHarmony, "fürdőszoba is a compound: its last part, szoba, decides.");
         row("1a harmony, last vowel ő", "1a", 18, "rendelőba", K::WrongHarmony, "The last vowel of rendelő is ő: it takes the front form of the suffix.");
         row("1a harmony, foreign name", "1a", 6, "Londonbe", K::WrongHarmony, "London is a foreign name, but it follows its vowels like any word.");
@@ -138,7 +138,7 @@ private slots:
         row("2a accent in the word", "2a", 1, "kabatot", K::AccentOnly, "Pay attention to the long á.");
         row("2a harmony", "2a", 1, "kabátet", K::WrongHarmony, "kabát has the back vowels a and á: the linking vowel must be a back vowel too.");
         row("2a harmony, front", "2a", 6, "ingot", K::WrongHarmony, "ing has no back vowel: the linking vowel must be a front vowel too.");
-        row("2a harmony beside í and é", "2a", 47, "borítéket", K::WrongHarmony, "An i, í, e or é in the word does not change that.");
+        row("2a harmony beside í and é", "2a", 47, "borítéket", K::WrongHarmony, "boríték has the back vowel o: the linking vowel must be a back vowel too. The í and é in the word do not change that.");
         row("2a linking vowel missing", "2a", 1, "kabátt", K::LinkingVowelMissing, "kabát ends in t: after it, -t needs a linking vowel.");
         row("2a linking vowel missing after j", "2a", 8, "tejt", K::LinkingVowelMissing, "tej ends in j, yet it takes a linking vowel before -t: learn it with the word.");
         row("2a linking vowel missing, -at", "2a", 12, "tollt", K::LinkingVowelMissing, "toll ends in l, yet it takes -at: learn it with the word.");
@@ -208,7 +208,7 @@ private slots:
         row("4 tens, harmony", "4", 7, "et", K::WrongHarmony, "hatvan has the back vowel a: the linking vowel must be a back vowel too.");
         // 5, gaps
         row("5 harmony", "5", 0, "ot", K::WrongHarmony, "ing has no back vowel: the linking vowel must be a front vowel too.");
-        row("5 -ben beside i", "5", 2, "ben", K::WrongHarmony, "taxi has the back vowel a: it takes the back form of the suffix. An i, í, e or é");
+        row("5 -ben beside i", "5", 2, "ben", K::WrongHarmony, "taxi has the back vowel a: it takes the back form of the suffix. The i in the word does not change that.");
         row("5 -ban after ö", "5", 7, "ban", K::WrongHarmony, "The last vowel of ötös is ö: it takes the front form of the suffix.");
         row("5 -ban after e", "5", 6, "ban", K::WrongHarmony, "terem has no back vowel: it takes the front form of the suffix.");
         row("5 -en for -on", "5", 8, "en", K::WrongHarmony, "asztal has the back vowel a: it takes -on.");

@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
         QTest::newRow("back vowels, lengthening") << "1a" << 2 << "szoba has the back vowels o and a: it takes the back form of the suffix. The final a becomes á before the suffix.";
-        QTest::newRow("back vowel beside i") << "1a" << 0 << "mozi has the back vowel o: it takes the back form of the suffix. An i, í, e or é in the word does not change that.";
+        QTest::newRow("back vowel beside i") << "1a" << 0 << "mozi has the back vowel o: it takes the back form of the suffix. The i in the word does not change that.";
         QTest::newRow("foreign name") << "1a" << 6 << "London is a foreign name, but it follows its vowels like any word. London has the back vowel o: it takes the back form of the suffix.";
         QTest::newRow("last vowel rounded") << "1a" << 18 << "The last vowel of rendelő is ő: it takes the front form of the suffix.";
         QTest::newRow("compound of names") << "1b" << 10 << "Budapest is a compound: its last part, Pest, decides. Pest has no back vowel: it takes the front form of the suffix.";

@@ -638,11 +638,11 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
-        <translation>In %1 wird %2 zu kurzem %3, und es nimmt %4 – diese Form lernt man mit dem Wort.</translation>
+        <translation>Im Wort %1 wird %2 zu kurzem %3, und es nimmt %4 – diese Form lernt man mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
-        <translation>In %1 fällt das %2 der letzten Silbe weg, und es nimmt %3 – diese Form lernt man mit dem Wort.</translation>
+        <translation>Im Wort %1 fällt das %2 der letzten Silbe weg, und es nimmt %3 – diese Form lernt man mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 changes its stem and takes %2: learn this form with the word.</source>
@@ -715,10 +715,6 @@ Kvatoli-Team</translation>
     <message>
         <source>The last vowel of %1 is %2: it takes the front form of the suffix.</source>
         <translation>Der letzte Vokal von %1 ist %2: Es nimmt die helle Form der Endung.</translation>
-    </message>
-    <message>
-        <source>An i, í, e or é in the word does not change that.</source>
-        <translation>Ein i, í, e oder é im Wort ändert daran nichts.</translation>
     </message>
     <message>
         <source>The final %1 becomes %2 before the suffix.</source>
@@ -799,6 +795,14 @@ Kvatoli-Team</translation>
     <message>
         <source>Check the spelling of %1.</source>
         <translation>Prüfen Sie die Schreibung von %1.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word does not change that.</source>
+        <translation>Der Vokal %1 im Wort ändert daran nichts.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word do not change that.</source>
+        <translation>Die Vokale %1 im Wort ändern daran nichts.</translation>
     </message>
 </context>
 <context>

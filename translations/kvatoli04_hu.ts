@@ -717,10 +717,6 @@ a Kvatoli-csapat</translation>
         <translation>%1: az utolsó magánhangzója %2, ezért a toldalék magas hangrendű alakját kapja.</translation>
     </message>
     <message>
-        <source>An i, í, e or é in the word does not change that.</source>
-        <translation>A szóban lévő i, í, e vagy é ezen nem változtat.</translation>
-    </message>
-    <message>
         <source>The final %1 becomes %2 before the suffix.</source>
         <translation>A szóvégi %1 a toldalék előtt %2 lesz.</translation>
     </message>
@@ -799,6 +795,14 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Check the spelling of %1.</source>
         <translation>Ellenőrizd a szó helyesírását: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word does not change that.</source>
+        <translation>A szóban lévő %1 ezen nem változtat.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word do not change that.</source>
+        <translation>A szóban lévő %1 ezen nem változtat.</translation>
     </message>
 </context>
 <context>

@@ -46,20 +46,29 @@ Harmony harmonyOfVowels(QStringView word)
     return std::any_of(word.begin(), word.end(), isBackVowel) ? Harmony::Back : Harmony::Front;
 }
 
-QStringList backVowelsOf(QStringView word)
+namespace {
+
+QStringList vowelsOf(QStringView word, bool (*kind)(QChar))
 {
     QStringList vowels;
     for (QChar c : word) {
         const QString vowel(c.toLower());
-        if (isBackVowel(c) && !vowels.contains(vowel))
+        if (kind(c) && !vowels.contains(vowel))
             vowels.append(vowel);
     }
     return vowels;
 }
 
-bool hasNeutralVowel(QStringView word)
+} // namespace
+
+QStringList backVowelsOf(QStringView word)
 {
-    return std::any_of(word.begin(), word.end(), isNeutralVowel);
+    return vowelsOf(word, isBackVowel);
+}
+
+QStringList neutralVowelsOf(QStringView word)
+{
+    return vowelsOf(word, isNeutralVowel);
 }
 
 QChar lastVowel(QStringView word)

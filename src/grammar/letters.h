@@ -23,7 +23,8 @@ bool isLongVowel(QChar c);         // á é í ó ő ú ű
 Harmony harmonyOfVowels(QStringView word);
 // Each back vowel of the word once, in the order it comes.
 QStringList backVowelsOf(QStringView word);
-bool hasNeutralVowel(QStringView word);
+// Each of i, í, e, é in the word once, in the order it comes.
+QStringList neutralVowelsOf(QStringView word);
 QChar lastVowel(QStringView word);
 
 // The letter a word ends in, a digraph as one letter ("sz", "ly", "dzs"),

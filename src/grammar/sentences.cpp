@@ -137,9 +137,12 @@ QString placeHarmony(const ItemRule &rule, const Word &word)
 
 QString neutralVowels(const Word &word)
 {
-    if (word.harmony != Harmony::Back || !hasNeutralVowel(word.member) || backVowelsOf(word.member).isEmpty())
+    const QStringList neutral = neutralVowelsOf(word.member);
+    if (word.harmony != Harmony::Back || neutral.isEmpty() || backVowelsOf(word.member).isEmpty())
         return {};
-    return QCoreApplication::translate("Grammar", "An i, í, e or é in the word does not change that.");
+    return (neutral.size() == 1 ? QCoreApplication::translate("Grammar", "The %1 in the word does not change that.")
+                                : QCoreApplication::translate("Grammar", "The %1 in the word do not change that."))
+        .arg(listOf(neutral));
 }
 
 QString lengthening(const Word &word)

@@ -19,7 +19,9 @@ QString compound(const Word &word);
 QString followsItsVowels(const ItemRule &rule, const Word &word);
 // The form of a place suffix by harmony (back or front; -on, -en or -ön).
 QString placeHarmony(const ItemRule &rule, const Word &word);
-// Beside a back vowel, i, í, e and é change nothing.
+// The i, í, e or é beside the back vowels of a word that takes the back form
+// change nothing. Said of the word alone: after a back vowel, a last e or é
+// does not always leave the back form standing (hotel: hotelben).
 QString neutralVowels(const Word &word);
 // The final a or e becomes long before the suffix.
 QString lengthening(const Word &word);
