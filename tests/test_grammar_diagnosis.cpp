@@ -203,6 +203,7 @@ private slots:
         row("4 word box not lengthened", "4", 3, "t", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.", "barna");
         row("4 word box and gap joined", "4", 3, "át", K::Right, "", "barn");
         row("4 -t alone, right too", "4", 4, "t", K::Right, "");
+        row("4 -t alone, but not with a blank", "4", 4, " t", K::RuleOnly, "");
         row("4 -s number, -ot", "4", 5, "ot", K::WrongLinkingVowel, "harminchatos is an adjective in -s with back vowels: it takes -at.");
         row("4 tens, vowel missing", "4", 6, "t", K::LinkingVowelMissing, "Negyven ends in -ven: tens like this take -et");
         row("4 tens, harmony", "4", 7, "et", K::WrongHarmony, "hatvan has the back vowel a: the linking vowel must be a back vowel too.");

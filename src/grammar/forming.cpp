@@ -137,9 +137,4 @@ QString rightAnswer(const ItemRule &rule)
     return formAnswer(rule).full();
 }
 
-bool hasThreeForms(const ItemRule &rule)
-{
-    return rule.suffix == Suffix::On || rule.suffix == Suffix::Accusative;
-}
-
 } // namespace k04d::grammar

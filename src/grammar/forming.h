@@ -37,8 +37,4 @@ FormedAnswer formAnswer(const ItemRule &rule);
 // Shorthand for formAnswer(rule).full().
 QString rightAnswer(const ItemRule &rule);
 
-// Whether the suffix's front forms tell e from ö (-on/-en/-ön, the linking vowel), or
-// there are just two forms (-ba/-be, -ra/-re, -ban/-ben).
-bool hasThreeForms(const ItemRule &rule);
-
 } // namespace k04d::grammar

@@ -12,6 +12,18 @@ bool among(QChar c, QStringView letters)
     return letters.contains(c.toLower());
 }
 
+// Each vowel of one kind once, in the order the word has them.
+QStringList vowelsOf(QStringView word, bool (*kind)(QChar))
+{
+    QStringList vowels;
+    for (QChar c : word) {
+        const QString vowel(c.toLower());
+        if (kind(c) && !vowels.contains(vowel))
+            vowels.append(vowel);
+    }
+    return vowels;
+}
+
 } // namespace
 
 bool isVowel(QChar c)
@@ -45,21 +57,6 @@ Harmony harmonyOfVowels(QStringView word)
         return Harmony::FrontRounded;
     return std::any_of(word.begin(), word.end(), isBackVowel) ? Harmony::Back : Harmony::Front;
 }
-
-namespace {
-
-QStringList vowelsOf(QStringView word, bool (*kind)(QChar))
-{
-    QStringList vowels;
-    for (QChar c : word) {
-        const QString vowel(c.toLower());
-        if (kind(c) && !vowels.contains(vowel))
-            vowels.append(vowel);
-    }
-    return vowels;
-}
-
-} // namespace
 
 QStringList backVowelsOf(QStringView word)
 {
