@@ -121,7 +121,12 @@ private slots:
         row("1a first fault first", "1a", 2, "szobabe", K::AccentOnly, "Pay attention to the long á");
         row("1a misspelled", "1a", 1, "szalodába", K::WordMisspelled, "Check the spelling of szálloda.");
         row("1a small capital", "1a", 6, "londonba", K::WordMisspelled, "Check the spelling of London.");
-        row("1a another suffix", "1a", 11, "liftben", K::RuleOnly, "");
+        row("1a hol? for hova?", "1a", 11, "liftben", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be. lift has no back vowel: it takes the front form of the suffix.");
+        row("1a hol? and harmony wrong", "1a", 11, "liftban", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be. lift has no back vowel");
+        row("1a -ra for -ba", "1a", 25, "boltra", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be. bolt has the back vowel o");
+        row("1a -n after a vowel", "1a", 0, "mozin", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be.");
+        row("1a -n after a consonant, no suffix", "1a", 11, "liftn", K::RuleOnly, "");
+        row("1a another ending", "1a", 11, "liftet", K::RuleOnly, "");
         row("1a no suffix", "1a", 5, "bank", K::RuleOnly, "");
         row("1a nothing typed", "1a", 5, "", K::RuleOnly, "");
         // 1b, -ra/-re
@@ -130,7 +135,11 @@ private slots:
         row("1b harmony behind the article", "1b", 28, "a Margitszigetra", K::WrongHarmony, "its last part, sziget, decides.");
         row("1b accent, lengthening", "1b", 20, "Budara", K::AccentOnly, "Pay attention to the long á: a final a becomes á");
         row("1b accent in a name", "1b", 0, "a Gellerthegyre", K::AccentOnly, "Pay attention to the long é.");
-        row("1b article missing", "1b", 0, "Gellérthegyre", K::WordMisspelled, "Check the spelling of a Gellérthegy.");
+        row("1b article missing", "1b", 0, "Gellérthegyre", K::ArticleMissing, "Keep the article: a Gellérthegy.");
+        row("1b article and harmony wrong", "1b", 0, "Gellérthegyra", K::WrongHarmony, "its last part, hegy, decides.");
+        row("1b another article", "1b", 28, "az Margitszigetre", K::WordMisspelled, "Check the spelling of a Margitsziget.");
+        row("1b -ba for -ra", "1b", 2, "postába", K::OtherPlaceSuffix, "Hova? (where to?) – onto something: -ra or -re. posta has the back vowels o and a: it takes the back form of the suffix.");
+        row("1b hol? for hova?", "1b", 11, "téren", K::OtherPlaceSuffix, "Hova? (where to?) – onto something: -ra or -re. tér has no back vowel");
         row("1b outer blanks", "1b", 0, " a Gellérthegyre ", K::Right, "");
         // 2a, nouns
         row("2a accent, lengthening", "2a", 0, "szoknyat", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.");
@@ -185,10 +194,11 @@ private slots:
         row("2c misspelled", "2c", 20, "alacsont", K::WordMisspelled, "Check the spelling of alacsony.");
         // 3, the place word of a sentence
         row("3 harmony", "3", 0, "Kati a bankbe megy.", K::WrongHarmony, "bank has the back vowel a: it takes the back form of the suffix.");
-        row("3 hol? for hova?", "3", 0, "Kati a bankban megy.", K::RuleOnly, "");
+        row("3 hol? for hova?", "3", 0, "Kati a bankban megy.", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be. bank has the back vowel a: it takes the back form of the suffix.");
+        row("3 hova? for hol?", "3", 4, "Sándor a térre vár.", K::OtherPlaceSuffix, "Hol? (where?) – on something: -on, -en or -ön");
         row("3 accent", "3", 4, "Sándor a teren vár.", K::AccentOnly, "Pay attention to the long é.");
         row("3 accent, lengthening", "3", 3, "A postara sietsz.", K::AccentOnly, "a final a becomes á before a suffix.");
-        row("3 -ba for -ra", "3", 3, "A postába sietsz.", K::RuleOnly, "");
+        row("3 -ba for -ra", "3", 3, "A postába sietsz.", K::OtherPlaceSuffix, "Hova? (where to?) – posta usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word. posta has the back vowels o and a");
         row("3 -ön for -en", "3", 14, "A térön várok.", K::WrongHarmony, "tér has no back vowel, and its last vowel is é: it takes -en.");
         row("3 harmony of a compound", "3", 2, "A könyvtárben olvasok.", K::WrongHarmony, "könyvtár is a compound: its last part, tár, decides.");
         row("3 misspelled", "3", 6, "A Bankba megyek.", K::WordMisspelled, "Check the spelling of bank.");
@@ -221,6 +231,8 @@ private slots:
         row("5 -t alone, right too", "5", 11, "t", K::Right, "");
         row("5 -s number, harmony", "5", 11, "et", K::WrongHarmony, "the linking vowel must be a back vowel too.");
         row("5 another ending", "5", 1, "en", K::RuleOnly, "");
+        row("5 -en for -ben", "5", 6, "en", K::OtherPlaceSuffix, "Hol? (where?) – inside something: -ban or -ben. terem has no back vowel");
+        row("5 word box without its numeral", "5", 4, "t", K::WordMisspelled, "Check the spelling of Három zsemle.", "zsemlé");
     }
 
     void diagnoses()

@@ -159,9 +159,11 @@ private slots:
         QTest::newRow("tens") << "2b" << 7 << "nyolcvan ends in -van: tens like this take -at, though they end in n.";
         QTest::newRow("numeral compound") << "2b" << 23 << "tizenöt is a compound: its last part, öt, decides. öt ends in t: after it, -t needs a linking vowel. The last vowel of öt is ö: the linking vowel is ö.";
         QTest::newRow("adjective in -s") << "2c" << 3 << "piros is an adjective in -s with back vowels: it takes -at.";
-        QTest::newRow("picture, chosen suffix") << "3" << 3 << "Hova? (where to?) – onto a place: -ra or -re. posta usually takes -ra/-re, and -n for hol?: learn it with the word. posta has the back vowels o and a: it takes the back form of the suffix. The final a becomes á before the suffix.";
-        QTest::newRow("picture, -on/-en/-ön") << "3" << 4 << "Hol? (where?) – on a place: -on, -en or -ön. tér has no back vowel, and its last vowel is é: it takes -en.";
-        QTest::newRow("number in -s, both forms") << "4" << 4 << "negyvenkettes is an adjective in -s without back vowels: it takes -et. Used as a noun, a number in -s takes -t alone, so both forms are right here.";
+        QTest::newRow("picture, chosen suffix") << "3" << 3 << "Hova? (where to?) – posta usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word. posta has the back vowels o and a: it takes the back form of the suffix. The final a becomes á before the suffix.";
+        QTest::newRow("picture, -on/-en/-ön") << "3" << 4 << "Hol? (where?) – on something: -on, -en or -ön. tér has no back vowel, and its last vowel is é: it takes -en.";
+        QTest::newRow("number in -s, both forms") << "4" << 4 << "negyvenkettes is an adjective in -s without back vowels: it takes -et. As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.";
+        QTest::newRow("picture, into something") << "3" << 0 << "Hova? (where to?) – into something: -ba or -be. bank has the back vowel a: it takes the back form of the suffix.";
+        QTest::newRow("picture, inside something") << "3" << 2 << "Hol? (where?) – inside something: -ban or -ben. könyvtár is a compound: its last part, tár, decides. tár has the back vowel á: it takes the back form of the suffix.";
         QTest::newRow("-on after a capital") << "5" << 9 << "Hat has the back vowel a: it takes -on.";
     }
 

@@ -649,26 +649,6 @@ Kvatoli-Team</translation>
         <translation>%1 ändert seinen Stamm und nimmt %2 – diese Form lernt man mit dem Wort.</translation>
     </message>
     <message>
-        <source>Hova? (where to?) – into a place: -ba or -be.</source>
-        <translation>Hova? (wohin?) – in einen Ort hinein: -ba oder -be.</translation>
-    </message>
-    <message>
-        <source>Hova? (where to?) – onto a place: -ra or -re.</source>
-        <translation>Hova? (wohin?) – auf einen Ort: -ra oder -re.</translation>
-    </message>
-    <message>
-        <source>Hol? (where?) – inside a place: -ban or -ben.</source>
-        <translation>Hol? (wo?) – in einem Ort: -ban oder -ben.</translation>
-    </message>
-    <message>
-        <source>Hol? (where?) – on a place: -on, -en or -ön.</source>
-        <translation>Hol? (wo?) – auf einem Ort: -on, -en oder -ön.</translation>
-    </message>
-    <message>
-        <source>%1 usually takes -ra/-re, and -n for hol?: learn it with the word.</source>
-        <translation>%1 nimmt meist -ra/-re und bei hol? -n – das lernt man mit dem Wort.</translation>
-    </message>
-    <message>
         <source>%1 is a compound: its last part, %2, decides.</source>
         <translation>%1 ist ein zusammengesetztes Wort: Sein letzter Teil, %2, entscheidet.</translation>
     </message>
@@ -777,10 +757,6 @@ Kvatoli-Team</translation>
         <translation>%1 ist ein Adjektiv auf -s ohne dunkle Vokale: Es nimmt -et.</translation>
     </message>
     <message>
-        <source>Used as a noun, a number in -s takes -t alone, so both forms are right here.</source>
-        <translation>Als Substantiv nimmt eine Zahl auf -s nur -t, darum sind hier beide Formen richtig.</translation>
-    </message>
-    <message>
         <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>
         <translation>Achten Sie auf das lange %1: Ein %2 am Wortende wird vor einer Endung zu %1.</translation>
     </message>
@@ -803,6 +779,34 @@ Kvatoli-Team</translation>
     <message>
         <source>The %1 in the word do not change that.</source>
         <translation>Die Vokale %1 im Wort ändern daran nichts.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – into something: -ba or -be.</source>
+        <translation>Hova? (wohin?) – in etwas hinein: -ba oder -be.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – onto something: -ra or -re.</source>
+        <translation>Hova? (wohin?) – auf etwas hinauf: -ra oder -re.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – inside something: -ban or -ben.</source>
+        <translation>Hol? (wo?) – im Inneren von etwas: -ban oder -ben.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön.</source>
+        <translation>Hol? (wo?) – auf etwas: -on, -en oder -ön.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
+        <translation>Hova? (wohin?) – %1 bekommt meist -ra/-re, nicht -ba/-be, und bei hol? -n – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.</source>
+        <translation>Als Substantiv bekommt ein Wort auf -s, das von einer Zahl gebildet ist, nur -t (ötöst kapott: er hat eine Fünf bekommen); steht es wie hier für ein Substantiv, ist beides üblich, darum sind hier beide Formen richtig.</translation>
+    </message>
+    <message>
+        <source>Keep the article: %1.</source>
+        <translation>Lassen Sie den Artikel stehen: %1.</translation>
     </message>
 </context>
 <context>

@@ -649,26 +649,6 @@ a Kvatoli-csapat</translation>
         <translation>%1: a töve megváltozik, a végződés pedig %2 – ezt az alakot a szóval együtt kell megtanulni.</translation>
     </message>
     <message>
-        <source>Hova? (where to?) – into a place: -ba or -be.</source>
-        <translation>Hova? – valaminek a belsejébe: -ba vagy -be.</translation>
-    </message>
-    <message>
-        <source>Hova? (where to?) – onto a place: -ra or -re.</source>
-        <translation>Hova? – valaminek a felszínére: -ra vagy -re.</translation>
-    </message>
-    <message>
-        <source>Hol? (where?) – inside a place: -ban or -ben.</source>
-        <translation>Hol? – valaminek a belsejében: -ban vagy -ben.</translation>
-    </message>
-    <message>
-        <source>Hol? (where?) – on a place: -on, -en or -ön.</source>
-        <translation>Hol? – valaminek a felszínén: -on, -en vagy -ön.</translation>
-    </message>
-    <message>
-        <source>%1 usually takes -ra/-re, and -n for hol?: learn it with the word.</source>
-        <translation>%1: többnyire -ra/-re, a hol? kérdésre pedig -n ragot kap – ezt a szóval együtt kell megtanulni.</translation>
-    </message>
-    <message>
         <source>%1 is a compound: its last part, %2, decides.</source>
         <translation>%1: összetett szó, az utótagja (%2) dönt.</translation>
     </message>
@@ -777,10 +757,6 @@ a Kvatoli-csapat</translation>
         <translation>%1: -s végű, magas hangrendű melléknév, ezért -et végződést kap.</translation>
     </message>
     <message>
-        <source>Used as a noun, a number in -s takes -t alone, so both forms are right here.</source>
-        <translation>Főnévként az -s végű szám csak -t ragot kap, ezért itt mindkét alak helyes.</translation>
-    </message>
-    <message>
         <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>
         <translation>Figyelj a hosszú %1 betűre: a szóvégi %2 a toldalék előtt %1 lesz.</translation>
     </message>
@@ -803,6 +779,34 @@ a Kvatoli-csapat</translation>
     <message>
         <source>The %1 in the word do not change that.</source>
         <translation>A szóban lévő %1 ezen nem változtat.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – into something: -ba or -be.</source>
+        <translation>Hova? – valaminek a belsejébe: -ba vagy -be.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – onto something: -ra or -re.</source>
+        <translation>Hova? – valaminek a felszínére: -ra vagy -re.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – inside something: -ban or -ben.</source>
+        <translation>Hol? – valaminek a belsejében: -ban vagy -ben.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön.</source>
+        <translation>Hol? – valaminek a felszínén: -on, -en vagy -ön.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
+        <translation>Hova? – %1: többnyire -ra/-re ragot kap, nem -ba/-be ragot, a hol? kérdésre pedig -n ragot – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.</source>
+        <translation>A számnévből -s képzővel alkotott szó főnévként kötőhang nélkül kapja a -t ragot (ötöst kapott); ha – mint itt – főnév helyett áll, mindkét alak használatos, ezért itt mindkettő helyes.</translation>
+    </message>
+    <message>
+        <source>Keep the article: %1.</source>
+        <translation>A névelő maradjon meg: %1.</translation>
     </message>
 </context>
 <context>

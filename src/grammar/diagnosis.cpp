@@ -25,6 +25,19 @@ QStringList formsOf(Suffix suffix)
     return {};
 }
 
+// A form of one of the lesson's place suffixes that is not one of the item's:
+// the learner answered another question (hol? for hova?, -ba for -ra). -n only
+// follows a vowel.
+bool otherPlaceSuffix(Suffix suffix, const QString &head, const QString &typed)
+{
+    static const QStringList placeForms{"ba", "be", "ra", "re", "ban", "ben", "on", "en", "ön"};
+    if (formsOf(suffix).contains(typed))
+        return false;
+    if (typed == QLatin1String("n"))
+        return suffix != Suffix::On && !head.isEmpty() && isVowel(head.back());
+    return placeForms.contains(typed);
+}
+
 // Endings a learner may put on the word, to find the word in front of them.
 const QStringList &endingsTyped()
 {
@@ -84,6 +97,21 @@ Diagnosis harmonyFault(const Context &c)
                 joined({c.compound(), sentence::linkingDirection(c.rule, c.word), sentence::neutralVowels(c.word)}));
 }
 
+// The lead of "a Gellérthegy", not the "Három " in front of a gap's word.
+bool isArticle(const QString &lead)
+{
+    const QString word = lead.trimmed().toLower();
+    return word == QLatin1String("a") || word == QLatin1String("az");
+}
+
+// The question first, then the form by harmony the item's suffix takes.
+Diagnosis placeSuffixFault(const Context &c)
+{
+    return said(DiagnosisKind::OtherPlaceSuffix,
+                joined({sentence::question(c.rule, c.word), c.compound(), sentence::followsItsVowels(c.rule, c.word),
+                        sentence::placeHarmony(c.rule, c.word), sentence::neutralVowels(c.word)}));
+}
+
 Diagnosis ruleFault(DiagnosisKind kind, const Context &c)
 {
     return said(kind, joined({c.compound(), sentence::accusativeRule(c.rule, c.word)}));
@@ -98,6 +126,8 @@ std::optional<Diagnosis> endingFault(const Context &c, const QString &typed)
     if (c.place()) {
         if (formsOf(c.rule.suffix).contains(typed))
             return harmonyFault(c);
+        if (otherPlaceSuffix(c.rule.suffix, c.right.head, typed))
+            return placeSuffixFault(c);
         return std::nullopt;
     }
     const bool linkingTyped = typed.size() == 2 && isVowel(typed[0]) && typed[1] == u't';
@@ -135,8 +165,11 @@ Diagnosis diagnoseWord(const Context &c, const QString &typed)
         return ruleFault(DiagnosisKind::StemChangeMissed, c);
     if (word.endsWith(right.ending)) {
         const QString head = word.chopped(right.ending.size());
-        if (head == right.head)
+        if (head == right.head) {
+            if (!typed.contains(u' ') && isArticle(right.lead))
+                return said(DiagnosisKind::ArticleMissing, sentence::articleKept(QString::fromUtf8(c.rule.word)));
             return said(DiagnosisKind::WordMisspelled, sentence::spelling(QString::fromUtf8(c.rule.word)));
+        }
         if (differOnlyInLength(head, right.head))
             return accentFault(c, head, right.head, 0);
     }

@@ -9,12 +9,14 @@ namespace k04d::grammar {
 enum class DiagnosisKind {
     Right,               // nothing to explain (for a sentence: its place word is right)
     AccentOnly,          // szobat for szobát, hidát for hidat
+    OtherPlaceSuffix,    // liftben for liftbe, postába for postára: the question first
     WrongHarmony,        // szobábe, kabátet
     LinkingVowelMissing, // kabátt, házt
     LinkingVowelAdded,   // pulóverot, taxiot
     WrongLinkingVowel,   // házot, gyümölcsot, zöldöt
     StemChangeMissed,    // hídat, névet, teremet
     WordMisspelled,      // szaloda-ba: the word itself
+    ArticleMissing,      // Gellérthegyre for a Gellérthegyre: the word is right
     RuleOnly,            // anything else: the rule of the item
 };
 

@@ -12,8 +12,8 @@ QString explanation(const ItemRule &rule)
 {
     const Word word = wordOf(rule);
     if (rule.suffix != Suffix::Accusative) {
-        return joined({rule.facts.suffixChosen ? sentence::suffixChosen(rule.suffix) : QString(),
-                       rule.facts.surfacePlace ? sentence::surfacePlace(word) : QString(), sentence::compound(word),
+        return joined({rule.facts.suffixChosen || rule.facts.surfacePlace ? sentence::question(rule, word) : QString(),
+                       sentence::compound(word),
                        sentence::followsItsVowels(rule, word), sentence::placeHarmony(rule, word),
                        sentence::neutralVowels(word),
                        rule.kind == RuleKind::Lengthening ? sentence::lengthening(word) : QString()});

@@ -7,10 +7,10 @@ namespace k04d::grammar {
 
 // The ending an item asks for.
 enum class Suffix {
-    Into,       // -ba/-be (hova? into a place)
-    Onto,       // -ra/-re (hova? onto a place)
-    In,         // -ban/-ben (hol? in a place)
-    On,         // -on/-en/-ön, -n after a vowel (hol? on a place)
+    Into,       // -ba/-be (hova? into something)
+    Onto,       // -ra/-re (hova? onto something)
+    In,         // -ban/-ben (hol? inside something)
+    On,         // -on/-en/-ön, -n after a vowel (hol? on something)
     Accusative, // -t
 };
 

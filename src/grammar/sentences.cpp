@@ -68,10 +68,10 @@ QString stemChangeSentence(const ItemRule &rule, const Word &word)
 QString suffixChosen(Suffix suffix)
 {
     switch (suffix) {
-    case Suffix::Into: return QCoreApplication::translate("Grammar", "Hova? (where to?) – into a place: -ba or -be.");
-    case Suffix::Onto: return QCoreApplication::translate("Grammar", "Hova? (where to?) – onto a place: -ra or -re.");
-    case Suffix::In: return QCoreApplication::translate("Grammar", "Hol? (where?) – inside a place: -ban or -ben.");
-    case Suffix::On: return QCoreApplication::translate("Grammar", "Hol? (where?) – on a place: -on, -en or -ön.");
+    case Suffix::Into: return QCoreApplication::translate("Grammar", "Hova? (where to?) – into something: -ba or -be.");
+    case Suffix::Onto: return QCoreApplication::translate("Grammar", "Hova? (where to?) – onto something: -ra or -re.");
+    case Suffix::In: return QCoreApplication::translate("Grammar", "Hol? (where?) – inside something: -ban or -ben.");
+    case Suffix::On: return QCoreApplication::translate("Grammar", "Hol? (where?) – on something: -on, -en or -ön.");
     case Suffix::Accusative: break;
     }
     return {};
@@ -79,8 +79,14 @@ QString suffixChosen(Suffix suffix)
 
 QString surfacePlace(const Word &word)
 {
-    return QCoreApplication::translate("Grammar", "%1 usually takes -ra/-re, and -n for hol?: learn it with the word.")
+    return QCoreApplication::translate(
+               "Grammar", "Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.")
         .arg(word.word);
+}
+
+QString question(const ItemRule &rule, const Word &word)
+{
+    return rule.facts.surfacePlace ? surfacePlace(word) : suffixChosen(rule.suffix);
 }
 
 QString compound(const Word &word)
@@ -221,7 +227,8 @@ QString accusativeRule(const ItemRule &rule, const Word &word)
 
 QString alsoPlainT()
 {
-    return QCoreApplication::translate("Grammar", "Used as a noun, a number in -s takes -t alone, so both forms are right here.");
+    return QCoreApplication::translate("Grammar", "As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); "
+                                       "standing for a noun, as here, it may take either ending, so both forms are right.");
 }
 
 QString accent(QChar right, bool lengthenedFinal)
@@ -241,6 +248,11 @@ QString joined(const QStringList &sentences)
         if (!one.isEmpty())
             present.append(one);
     return present.join(u' ');
+}
+
+QString articleKept(const QString &prompt)
+{
+    return QCoreApplication::translate("Grammar", "Keep the article: %1.").arg(prompt);
 }
 
 QString spelling(const QString &word)

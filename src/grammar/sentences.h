@@ -11,8 +11,11 @@ namespace k04d::grammar::sentence {
 
 // Exercise 3: what the question (hova? hol?) asks for.
 QString suffixChosen(Suffix suffix);
-// posta: usually -ra/-re and -n, where a room takes -ba/-ban.
+// posta: usually -ra/-re and -n, where a room takes -ba/-ban. Said instead of
+// suffixChosen: "onto something" would read as if postára meant on top of the building.
 QString surfacePlace(const Word &word);
+// The question the item's suffix answers: surfacePlace for such a word, else suffixChosen.
+QString question(const ItemRule &rule, const Word &word);
 // "Budapest is a compound: its last part, Pest, decides."
 QString compound(const Word &word);
 // London, múzeum: like any word, they follow their vowels.
@@ -31,11 +34,13 @@ QString linkingVowel(const ItemRule &rule, const Word &word);
 QString linkingDirection(const ItemRule &rule, const Word &word);
 // The sentence of an accusative rule's kind (-t alone, a linking vowel, -at/-et, a stem change ...).
 QString accusativeRule(const ItemRule &rule, const Word &word);
-// A number in -s may also take -t alone.
+// A word in -s made from a number may also take -t alone.
 QString alsoPlainT();
 // A letter typed without or with a length mark where the right answer has the other.
 QString accent(QChar right, bool lengthenedFinal);
 QString spelling(const QString &word);
+// The word is right but its article ("a " of "a Gellérthegy") was left out.
+QString articleKept(const QString &prompt);
 
 // The sentences that are not empty, one after the other.
 QString joined(const QStringList &sentences);
