@@ -602,15 +602,15 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>Linking vowel, learnt with the word</source>
-        <translation>Bindevokal, mit dem Wort gelernt</translation>
+        <translation>Bindevokal, zusammen mit dem Wort zu lernen</translation>
     </message>
     <message>
         <source>-at or -et, learnt with the word</source>
-        <translation>-at oder -et, mit dem Wort gelernt</translation>
+        <translation>-at oder -et, zusammen mit dem Wort zu lernen</translation>
     </message>
     <message>
         <source>Stem change, learnt with the word</source>
-        <translation>Stammänderung, mit dem Wort gelernt</translation>
+        <translation>Stammänderung, zusammen mit dem Wort zu lernen</translation>
     </message>
     <message>
         <source>Tens in -van and -ven</source>
@@ -626,35 +626,35 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1 ends in %2, yet it takes %3: learn it with the word.</source>
-        <translation>%1 endet auf %2, nimmt aber %3 – das lernt man mit dem Wort.</translation>
+        <translation>%1 endet auf %2, bekommt aber %3 – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 takes %2, not %3: learn it with the word.</source>
-        <translation>%1 nimmt %2, nicht %3 – das lernt man mit dem Wort.</translation>
+        <translation>%1 bekommt %2, nicht %3 – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 takes %2: learn it with the word.</source>
-        <translation>%1 nimmt %2 – das lernt man mit dem Wort.</translation>
+        <translation>%1 bekommt %2 – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
-        <translation>Im Wort %1 wird %2 zu kurzem %3, und es nimmt %4 – diese Form lernt man mit dem Wort.</translation>
+        <translation>Im Wort %1 wird %2 zu kurzem %3, und es bekommt %4 – diese Form lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
-        <translation>Im Wort %1 fällt das %2 der letzten Silbe weg, und es nimmt %3 – diese Form lernt man mit dem Wort.</translation>
+        <translation>Im Wort %1 fällt das %2 der letzten Silbe weg, und es bekommt %3 – diese Form lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 changes its stem and takes %2: learn this form with the word.</source>
-        <translation>%1 ändert seinen Stamm und nimmt %2 – diese Form lernt man mit dem Wort.</translation>
+        <translation>%1 ändert seinen Stamm und bekommt %2 – diese Form lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 is a compound: its last part, %2, decides.</source>
-        <translation>%1 ist ein zusammengesetztes Wort: Sein letzter Teil, %2, entscheidet.</translation>
+        <translation>%1 ist ein zusammengesetztes Wort: Sein letztes Glied, %2, entscheidet.</translation>
     </message>
     <message>
         <source>%1 is a foreign name, but it follows its vowels like any word.</source>
-        <translation>%1 ist ein fremder Name, richtet sich aber wie jedes Wort nach seinen Vokalen.</translation>
+        <translation>%1 ist ein fremdsprachiger Name, richtet sich aber wie jedes Wort nach seinen Vokalen.</translation>
     </message>
     <message>
         <source>%1 ends in -um, but it follows its vowels like any word.</source>
@@ -662,39 +662,39 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
-        <translation>%1 nimmt die dunkle Form der Endung, obwohl es keinen dunklen Vokal hat – das lernt man mit dem Wort.</translation>
+        <translation>%1 bekommt die dunkle Form der Endung, obwohl es keinen dunklen Vokal hat – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 has the back vowel %2: it takes -on.</source>
-        <translation>%1 hat den dunklen Vokal %2: Es nimmt -on.</translation>
+        <translation>%1 hat den dunklen Vokal %2: Es bekommt -on.</translation>
     </message>
     <message>
         <source>%1 has the back vowels %2: it takes -on.</source>
-        <translation>%1 hat die dunklen Vokale %2: Es nimmt -on.</translation>
+        <translation>%1 hat die dunklen Vokale %2: Es bekommt -on.</translation>
     </message>
     <message>
         <source>%1 has the back vowel %2: it takes the back form of the suffix.</source>
-        <translation>%1 hat den dunklen Vokal %2: Es nimmt die dunkle Form der Endung.</translation>
+        <translation>%1 hat den dunklen Vokal %2: Es bekommt die dunkle Form der Endung.</translation>
     </message>
     <message>
         <source>%1 has the back vowels %2: it takes the back form of the suffix.</source>
-        <translation>%1 hat die dunklen Vokale %2: Es nimmt die dunkle Form der Endung.</translation>
+        <translation>%1 hat die dunklen Vokale %2: Es bekommt die dunkle Form der Endung.</translation>
     </message>
     <message>
         <source>%1 has no back vowel, and its last vowel is %2: it takes -en.</source>
-        <translation>%1 hat keinen dunklen Vokal, und sein letzter Vokal ist %2: Es nimmt -en.</translation>
+        <translation>%1 hat keinen dunklen Vokal, und sein letzter Vokal ist %2: Es bekommt -en.</translation>
     </message>
     <message>
         <source>%1 has no back vowel: it takes the front form of the suffix.</source>
-        <translation>%1 hat keinen dunklen Vokal: Es nimmt die helle Form der Endung.</translation>
+        <translation>%1 hat keinen dunklen Vokal: Es bekommt die helle Form der Endung.</translation>
     </message>
     <message>
         <source>The last vowel of %1 is %2: it takes -ön.</source>
-        <translation>Der letzte Vokal von %1 ist %2: Es nimmt -ön.</translation>
+        <translation>Der letzte Vokal von %1 ist %2: Es bekommt -ön.</translation>
     </message>
     <message>
         <source>The last vowel of %1 is %2: it takes the front form of the suffix.</source>
-        <translation>Der letzte Vokal von %1 ist %2: Es nimmt die helle Form der Endung.</translation>
+        <translation>Der letzte Vokal von %1 ist %2: Es bekommt die helle Form der Endung.</translation>
     </message>
     <message>
         <source>The final %1 becomes %2 before the suffix.</source>
@@ -734,7 +734,7 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.</source>
-        <translation>%1 endet auf %2: Nach j, l, ly, n, ny, r, s, sz, z und zs nehmen die meisten Wörter -t direkt.</translation>
+        <translation>%1 endet auf %2: Nach j, l, ly, n, ny, r, s, sz, z und zs bekommen die meisten Wörter -t direkt.</translation>
     </message>
     <message>
         <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
@@ -742,19 +742,19 @@ Kvatoli-Team</translation>
     </message>
     <message>
         <source>%1 ends in %2, yet it takes a linking vowel before -t: learn it with the word.</source>
-        <translation>%1 endet auf %2, nimmt aber vor -t einen Bindevokal – das lernt man mit dem Wort.</translation>
+        <translation>%1 endet auf %2, bekommt aber vor -t einen Bindevokal – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
         <source>%1 ends in %2: tens like this take %3, though they end in n.</source>
-        <translation>%1 endet auf %2: Solche Zehner nehmen %3, obwohl sie auf n enden.</translation>
+        <translation>%1 endet auf %2: Solche Zehner bekommen %3, obwohl sie auf n enden.</translation>
     </message>
     <message>
         <source>%1 is an adjective in -s with back vowels: it takes -at.</source>
-        <translation>%1 ist ein Adjektiv auf -s mit dunklen Vokalen: Es nimmt -at.</translation>
+        <translation>%1 ist ein Adjektiv auf -s mit dunklen Vokalen: Es bekommt -at.</translation>
     </message>
     <message>
         <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
-        <translation>%1 ist ein Adjektiv auf -s ohne dunkle Vokale: Es nimmt -et.</translation>
+        <translation>%1 ist ein Adjektiv auf -s ohne dunkle Vokale: Es bekommt -et.</translation>
     </message>
     <message>
         <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>

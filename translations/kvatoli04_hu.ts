@@ -630,11 +630,11 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>%1 takes %2, not %3: learn it with the word.</source>
-        <translation>%1: a végződése %2, nem %3 – ezt a szóval együtt kell megtanulni.</translation>
+        <translation>%1: nem %3, hanem %2 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
     </message>
     <message>
         <source>%1 takes %2: learn it with the word.</source>
-        <translation>%1: a végződése %2 – ezt a szóval együtt kell megtanulni.</translation>
+        <translation>%1: %2 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
     </message>
     <message>
         <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
@@ -642,7 +642,7 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
-        <translation>%1: az utolsó szótag %2 hangja kiesik, a végződés pedig %3 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+        <translation>%1: az utolsó szótagjából kiesik az %2, a végződés pedig %3 – ezt az alakot a szóval együtt kell megtanulni.</translation>
     </message>
     <message>
         <source>%1 changes its stem and takes %2: learn this form with the word.</source>
