@@ -110,14 +110,14 @@ private slots:
         using K = DiagnosisKind;
         // 1a, -ba/-be
         row("1a right", "1a", 2, "szobába", K::Right, "");
-        row("1a accent, lengthening", "1a", 2, "szobaba", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.");
+        row("1a accent, lengthening", "1a", 2, "szobaba", K::AccentOnly, "Pay attention to the long á: a final a becomes á before the suffix.");
         row("1a accent in the word", "1a", 14, "muzeumba", K::AccentOnly, "Pay attention to the long ú.");
         row("1a harmony", "1a", 2, "szobábe", K::WrongHarmony, "szoba has the back vowels o and a: it takes the back form of the suffix.");
         row("1a harmony beside i", "1a", 0, "mozibe", K::WrongHarmony, "The i in the word does not change that.");
         row("1a harmony of a compound", "1a", 12, "fürdőszobábe", K::WrongHarmony, "fürdőszoba is a compound: its last part, szoba, decides.");
-        row("1a harmony, last vowel ő", "1a", 18, "rendelőba", K::WrongHarmony, "The last vowel of rendelő is ő: it takes the front form of the suffix.");
+        row("1a harmony, only front vowels", "1a", 18, "rendelőba", K::WrongHarmony, "rendelő has no back vowel: it takes the front form of the suffix.");
         row("1a harmony, foreign name", "1a", 6, "Londonbe", K::WrongHarmony, "London is a foreign name, but it follows its vowels like any word.");
-        row("1a harmony, -um", "1a", 14, "múzeumbe", K::WrongHarmony, "múzeum ends in -um, but it follows its vowels like any word.");
+        row("1a harmony, -um", "1a", 14, "múzeumbe", K::WrongHarmony, "múzeum has the back vowels ú and u: it takes the back form of the suffix.");
         row("1a first fault first", "1a", 2, "szobabe", K::AccentOnly, "Pay attention to the long á");
         row("1a misspelled", "1a", 1, "szalodába", K::WordMisspelled, "Check the spelling of szálloda.");
         row("1a small capital", "1a", 6, "londonba", K::WordMisspelled, "Check the spelling of London.");
@@ -142,7 +142,7 @@ private slots:
         row("1b hol? for hova?", "1b", 11, "téren", K::OtherPlaceSuffix, "Hova? (where to?) – onto something: -ra or -re. tér has no back vowel");
         row("1b outer blanks", "1b", 0, " a Gellérthegyre ", K::Right, "");
         // 2a, nouns
-        row("2a accent, lengthening", "2a", 0, "szoknyat", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.");
+        row("2a accent, lengthening", "2a", 0, "szoknyat", K::AccentOnly, "Pay attention to the long á: a final a becomes á before the suffix.");
         row("2a accent in the ending", "2a", 1, "kabátót", K::AccentOnly, "Pay attention to the short o.");
         row("2a accent in the word", "2a", 1, "kabatot", K::AccentOnly, "Pay attention to the long á.");
         row("2a harmony", "2a", 1, "kabátet", K::WrongHarmony, "kabát has the back vowels a and á: the linking vowel must be a back vowel too.");
@@ -151,23 +151,23 @@ private slots:
         row("2a linking vowel missing", "2a", 1, "kabátt", K::LinkingVowelMissing, "kabát ends in t: after it, -t needs a linking vowel.");
         row("2a linking vowel missing after j", "2a", 8, "tejt", K::LinkingVowelMissing, "tej ends in j, yet it takes a linking vowel before -t: learn it with the word.");
         row("2a linking vowel missing, -at", "2a", 12, "tollt", K::LinkingVowelMissing, "toll ends in l, yet it takes -at: learn it with the word.");
-        row("2a linking vowel added after r", "2a", 3, "pulóverot", K::LinkingVowelAdded, "pulóver ends in r: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.");
+        row("2a linking vowel added after r", "2a", 3, "pulóverot", K::LinkingVowelAdded, "pulóver ends in r: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).");
         row("2a linking vowel added after a vowel", "2a", 13, "taxiot", K::LinkingVowelAdded, "taxi ends in a vowel: -t follows it directly.");
         row("2a -ot for -at", "2a", 11, "házot", K::WrongLinkingVowel, "ház ends in z, yet it takes -at: learn it with the word.");
         row("2a o for ö", "2a", 60, "gyümölcsot", K::WrongLinkingVowel, "The last vowel of gyümölcs is ö: the linking vowel is ö.");
         row("2a -öt for -et", "2a", 56, "földöt", K::WrongLinkingVowel, "föld takes -et, not -öt: learn it with the word.");
         row("2a -ot for -at in a compound", "2a", 67, "könyvtárot", K::WrongLinkingVowel, "könyvtár is a compound: its last part, tár, decides. tár ends in r, yet it takes -at");
-        row("2a long vowel kept", "2a", 17, "hídat", K::StemChangeMissed, "híd shortens its í to i and takes -at: learn this form with the word.");
-        row("2a long é kept", "2a", 28, "névet", K::StemChangeMissed, "név shortens its é to e and takes -et");
+        row("2a long vowel kept", "2a", 17, "hídat", K::StemChangeMissed, "híd shortens its í to i before -t and takes -at: learn this form with the word.");
+        row("2a long é kept", "2a", 28, "névet", K::StemChangeMissed, "név shortens its é to e before -t and takes -et");
         row("2a vowel not dropped", "2a", 74, "teremet", K::StemChangeMissed, "terem drops the e of its last syllable and takes -et: learn this form with the word.");
         row("2a stem of a compound", "2a", 43, "repülőtéret", K::StemChangeMissed, "repülőtér is a compound: its last part, tér, decides.");
-        row("2a stem right, vowel not", "2a", 17, "hidot", K::WrongLinkingVowel, "híd shortens its í to i and takes -at");
+        row("2a stem right, vowel not", "2a", 17, "hidot", K::WrongLinkingVowel, "híd shortens its í to i before -t and takes -at");
         row("2a misspelled", "2a", 60, "gyumolcsöt", K::WordMisspelled, "Check the spelling of gyümölcs.");
         row("2a no ending", "2a", 1, "kabát", K::RuleOnly, "");
         // 2b, numerals
         row("2b vowel not dropped", "2b", 16, "háromat", K::StemChangeMissed, "három drops the o of its last syllable and takes -at");
         row("2b stem of a compound", "2b", 25, "huszonhétet", K::StemChangeMissed, "huszonhét is a compound: its last part, hét, decides. hét shortens its é to e");
-        row("2b long í kept", "2b", 19, "tízet", K::StemChangeMissed, "tíz shortens its í to i and takes -et");
+        row("2b long í kept", "2b", 19, "tízet", K::StemChangeMissed, "tíz shortens its í to i before -t and takes -et");
         row("2b -at for -ot", "2b", 2, "hatat", K::WrongLinkingVowel, "hat has the back vowel a: the linking vowel is o.");
         row("2b e for ö in a compound", "2b", 23, "tizenötet", K::WrongLinkingVowel, "tizenöt is a compound: its last part, öt, decides. The last vowel of öt is ö: the linking vowel is ö.");
         row("2b -ot for -at", "2b", 18, "nyolcot", K::WrongLinkingVowel, "nyolc takes -at, not -ot: learn it with the word.");
@@ -189,7 +189,7 @@ private slots:
         row("2c linking vowel added after r", "2c", 11, "magyarot", K::LinkingVowelAdded, "magyar ends in r: after j, l, ly, n, ny, r, s, sz, z and zs");
         row("2c linking vowel added after ó", "2c", 26, "jóot", K::LinkingVowelAdded, "jó ends in a vowel");
         row("2c harmony", "2c", 5, "kékot", K::WrongHarmony, "kék has no back vowel: the linking vowel must be a front vowel too.");
-        row("2c accent, lengthening e", "2c", 25, "feketet", K::AccentOnly, "Pay attention to the long é: a final e becomes é before a suffix.");
+        row("2c accent, lengthening e", "2c", 25, "feketet", K::AccentOnly, "Pay attention to the long é: a final e becomes é before the suffix.");
         row("2c accent in the word", "2c", 22, "csunyát", K::AccentOnly, "Pay attention to the long ú.");
         row("2c misspelled", "2c", 20, "alacsont", K::WordMisspelled, "Check the spelling of alacsony.");
         // 3, the place word of a sentence
@@ -197,7 +197,7 @@ private slots:
         row("3 hol? for hova?", "3", 0, "Kati a bankban megy.", K::OtherPlaceSuffix, "Hova? (where to?) – into something: -ba or -be. bank has the back vowel a: it takes the back form of the suffix.");
         row("3 hova? for hol?", "3", 4, "Sándor a térre vár.", K::OtherPlaceSuffix, "Hol? (where?) – on something: -on, -en or -ön");
         row("3 accent", "3", 4, "Sándor a teren vár.", K::AccentOnly, "Pay attention to the long é.");
-        row("3 accent, lengthening", "3", 3, "A postara sietsz.", K::AccentOnly, "a final a becomes á before a suffix.");
+        row("3 accent, lengthening", "3", 3, "A postara sietsz.", K::AccentOnly, "a final a becomes á before the suffix.");
         row("3 -ba for -ra", "3", 3, "A postába sietsz.", K::OtherPlaceSuffix, "Hova? (where to?) – posta usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word. posta has the back vowels o and a");
         row("3 -ön for -en", "3", 14, "A térön várok.", K::WrongHarmony, "tér has no back vowel, and its last vowel is é: it takes -en.");
         row("3 harmony of a compound", "3", 2, "A könyvtárben olvasok.", K::WrongHarmony, "könyvtár is a compound: its last part, tár, decides.");
@@ -210,7 +210,7 @@ private slots:
         row("4 outer blanks", "4", 0, " at ", K::Right, "");
         row("4 -öt for -et", "4", 1, "öt", K::WrongLinkingVowel, "zöld takes -et, not -öt");
         row("4 harmony", "4", 2, "ot", K::WrongHarmony, "kék has no back vowel");
-        row("4 word box not lengthened", "4", 3, "t", K::AccentOnly, "Pay attention to the long á: a final a becomes á before a suffix.", "barna");
+        row("4 word box not lengthened", "4", 3, "t", K::AccentOnly, "Pay attention to the long á: a final a becomes á before the suffix.", "barna");
         row("4 word box and gap joined", "4", 3, "át", K::Right, "", "barn");
         row("4 -t alone, right too", "4", 4, "t", K::Right, "");
         row("4 -t alone, but not with a blank", "4", 4, " t", K::RuleOnly, "");
@@ -220,11 +220,11 @@ private slots:
         // 5, gaps
         row("5 harmony", "5", 0, "ot", K::WrongHarmony, "ing has no back vowel: the linking vowel must be a front vowel too.");
         row("5 -ben beside i", "5", 2, "ben", K::WrongHarmony, "taxi has the back vowel a: it takes the back form of the suffix. The i in the word does not change that.");
-        row("5 -ban after ö", "5", 7, "ban", K::WrongHarmony, "The last vowel of ötös is ö: it takes the front form of the suffix.");
+        row("5 -ban, only front vowels", "5", 7, "ban", K::WrongHarmony, "ötös has no back vowel: it takes the front form of the suffix.");
         row("5 -ban after e", "5", 6, "ban", K::WrongHarmony, "terem has no back vowel: it takes the front form of the suffix.");
         row("5 -en for -on", "5", 8, "en", K::WrongHarmony, "asztal has the back vowel a: it takes -on.");
         row("5 -ön after a capital", "5", 9, "ön", K::WrongHarmony, "Hat has the back vowel a: it takes -on.");
-        row("5 word box not lengthened", "5", 4, "t", K::AccentOnly, "Pay attention to the long é: a final e becomes é before a suffix.", "Három zsemle");
+        row("5 word box not lengthened", "5", 4, "t", K::AccentOnly, "Pay attention to the long é: a final e becomes é before the suffix.", "Három zsemle");
         row("5 word box not shortened", "5", 5, "at", K::StemChangeMissed, "Három drops the o of its last syllable and takes -at", "Három");
         row("5 word box shortened", "5", 5, "at", K::Right, "", "Hárm");
         row("5 linking vowel added", "5", 10, "öt", K::LinkingVowelAdded, "cipő ends in a vowel: -t follows it directly.");

@@ -144,23 +144,24 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("back vowels, lengthening") << "1a" << 2 << "szoba has the back vowels o and a: it takes the back form of the suffix. The final a becomes á before the suffix.";
         QTest::newRow("back vowel beside i") << "1a" << 0 << "mozi has the back vowel o: it takes the back form of the suffix. The i in the word does not change that.";
+        QTest::newRow("-um, like any word") << "1a" << 14 << "múzeum has the back vowels ú and u: it takes the back form of the suffix. The e in the word does not change that.";
         QTest::newRow("foreign name") << "1a" << 6 << "London is a foreign name, but it follows its vowels like any word. London has the back vowel o: it takes the back form of the suffix.";
-        QTest::newRow("last vowel rounded") << "1a" << 18 << "The last vowel of rendelő is ő: it takes the front form of the suffix.";
+        QTest::newRow("only front vowels, last one rounded") << "1a" << 18 << "rendelő has no back vowel: it takes the front form of the suffix.";
         QTest::newRow("compound of names") << "1b" << 10 << "Budapest is a compound: its last part, Pest, decides. Pest has no back vowel: it takes the front form of the suffix.";
         QTest::newRow("learnt back form") << "1b" << 4 << "híd takes the back form of the suffix, though it has no back vowel: learn it with the word.";
         QTest::newRow("-t after a vowel") << "2a" << 13 << "taxi ends in a vowel: -t follows it directly.";
-        QTest::newRow("-t after r") << "2a" << 3 << "pulóver ends in r: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.";
+        QTest::newRow("-t after r") << "2a" << 3 << "pulóver ends in r: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).";
         QTest::newRow("linking vowel ö") << "2a" << 60 << "gyümölcs ends in cs: after it, -t needs a linking vowel. The last vowel of gyümölcs is ö: the linking vowel is ö.";
         QTest::newRow("linking vowel after j") << "2a" << 8 << "tej ends in j, yet it takes a linking vowel before -t: learn it with the word. tej has no back vowel, and its last vowel is e: the linking vowel is e.";
         QTest::newRow("lowering after z") << "2a" << 11 << "ház ends in z, yet it takes -at: learn it with the word.";
         QTest::newRow("lowering, rounded") << "2a" << 66 << "könyv takes -et, not -öt: learn it with the word.";
         QTest::newRow("stem change in a compound") << "2a" << 33 << "étterem is a compound: its last part, terem, decides. terem drops the e of its last syllable and takes -et: learn this form with the word.";
-        QTest::newRow("shortened stem") << "2a" << 17 << "híd shortens its í to i and takes -at: learn this form with the word.";
+        QTest::newRow("shortened stem") << "2a" << 17 << "híd shortens its í to i before -t and takes -at: learn this form with the word.";
         QTest::newRow("tens") << "2b" << 7 << "nyolcvan ends in -van: tens like this take -at, though they end in n.";
         QTest::newRow("numeral compound") << "2b" << 23 << "tizenöt is a compound: its last part, öt, decides. öt ends in t: after it, -t needs a linking vowel. The last vowel of öt is ö: the linking vowel is ö.";
         QTest::newRow("adjective in -s") << "2c" << 3 << "piros is an adjective in -s with back vowels: it takes -at.";
         QTest::newRow("picture, chosen suffix") << "3" << 3 << "Hova? (where to?) – posta usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word. posta has the back vowels o and a: it takes the back form of the suffix. The final a becomes á before the suffix.";
-        QTest::newRow("picture, -on/-en/-ön") << "3" << 4 << "Hol? (where?) – on something: -on, -en or -ön. tér has no back vowel, and its last vowel is é: it takes -en.";
+        QTest::newRow("picture, -on/-en/-ön") << "3" << 4 << "Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n). tér has no back vowel, and its last vowel is é: it takes -en.";
         QTest::newRow("number in -s, both forms") << "4" << 4 << "negyvenkettes is an adjective in -s without back vowels: it takes -et. As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.";
         QTest::newRow("picture, into something") << "3" << 0 << "Hova? (where to?) – into something: -ba or -be. bank has the back vowel a: it takes the back form of the suffix.";
         QTest::newRow("picture, inside something") << "3" << 2 << "Hol? (where?) – inside something: -ban or -ben. könyvtár is a compound: its last part, tár, decides. tár has the back vowel á: it takes the back form of the suffix.";
@@ -173,6 +174,28 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, expected);
         QCOMPARE(grammar::explanation(ruleOf(family, index)), expected);
+    }
+
+    // Words beyond the lesson's tables, for the turns of the rules the tables do not reach.
+    void explanationsOfOtherWords_data()
+    {
+        using namespace grammar;
+        QTest::addColumn<int>("suffix");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("back vowel, last vowel ő") << int(Suffix::Into) << "sofőr" << "The last vowel of sofőr is ő: it takes the front form of the suffix.";
+        QTest::newRow("back vowel, last vowel ü") << int(Suffix::In) << "parfüm" << "The last vowel of parfüm is ü: it takes the front form of the suffix.";
+        QTest::newRow("-ön after front vowels only") << int(Suffix::On) << "föld" << "The last vowel of föld is ö: it takes -ön.";
+    }
+
+    void explanationsOfOtherWords()
+    {
+        QFETCH(int, suffix);
+        QFETCH(QString, word);
+        QFETCH(QString, expected);
+        const QByteArray utf8 = word.toUtf8();
+        const grammar::ItemRule rule{static_cast<grammar::Suffix>(suffix), grammar::RuleKind::Harmony, utf8.constData()};
+        QCOMPARE(grammar::explanation(rule), expected);
     }
 
     // A rule that does not fit its word forms nothing, so the table test above cannot pass by accident.

@@ -637,10 +637,6 @@ Kvatoli-Team</translation>
         <translation>%1 bekommt %2 – das lernt man zusammen mit dem Wort.</translation>
     </message>
     <message>
-        <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
-        <translation>Im Wort %1 wird %2 zu kurzem %3, und es bekommt %4 – diese Form lernt man zusammen mit dem Wort.</translation>
-    </message>
-    <message>
         <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
         <translation>Im Wort %1 fällt das %2 der letzten Silbe weg, und es bekommt %3 – diese Form lernt man zusammen mit dem Wort.</translation>
     </message>
@@ -655,10 +651,6 @@ Kvatoli-Team</translation>
     <message>
         <source>%1 is a foreign name, but it follows its vowels like any word.</source>
         <translation>%1 ist ein fremdsprachiger Name, richtet sich aber wie jedes Wort nach seinen Vokalen.</translation>
-    </message>
-    <message>
-        <source>%1 ends in -um, but it follows its vowels like any word.</source>
-        <translation>%1 endet auf -um, richtet sich aber wie jedes Wort nach seinen Vokalen.</translation>
     </message>
     <message>
         <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
@@ -733,10 +725,6 @@ Kvatoli-Team</translation>
         <translation>%1 endet auf einen Vokal: -t folgt direkt.</translation>
     </message>
     <message>
-        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.</source>
-        <translation>%1 endet auf %2: Nach j, l, ly, n, ny, r, s, sz, z und zs bekommen die meisten Wörter -t direkt.</translation>
-    </message>
-    <message>
         <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
         <translation>%1 endet auf %2: Danach braucht -t einen Bindevokal.</translation>
     </message>
@@ -755,10 +743,6 @@ Kvatoli-Team</translation>
     <message>
         <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
         <translation>%1 ist ein Adjektiv auf -s ohne dunkle Vokale: Es bekommt -et.</translation>
-    </message>
-    <message>
-        <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>
-        <translation>Achten Sie auf das lange %1: Ein %2 am Wortende wird vor einer Endung zu %1.</translation>
     </message>
     <message>
         <source>Pay attention to the long %1.</source>
@@ -793,10 +777,6 @@ Kvatoli-Team</translation>
         <translation>Hol? (wo?) – im Inneren von etwas: -ban oder -ben.</translation>
     </message>
     <message>
-        <source>Hol? (where?) – on something: -on, -en or -ön.</source>
-        <translation>Hol? (wo?) – auf etwas: -on, -en oder -ön.</translation>
-    </message>
-    <message>
         <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
         <translation>Hova? (wohin?) – %1 bekommt meist -ra/-re, nicht -ba/-be, und bei hol? -n – das lernt man zusammen mit dem Wort.</translation>
     </message>
@@ -807,6 +787,22 @@ Kvatoli-Team</translation>
     <message>
         <source>Keep the article: %1.</source>
         <translation>Lassen Sie den Artikel stehen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shortens its %2 to %3 before -t and takes %4: learn this form with the word.</source>
+        <translation>Im Wort %1 wird %2 vor -t zu kurzem %3, und es bekommt %4 – diese Form lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n).</source>
+        <translation>Hol? (wo?) – auf etwas: -on, -en oder -ön (nach einem Vokal: -n).</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).</source>
+        <translation>%1 endet auf %2: Nach j, l, ly, n, ny, r, s, sz, z und zs bekommen die meisten Wörter, vor allem längere, -t direkt; viele kurze Wörter nicht (vajat, nyarat).</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1: a final %2 becomes %1 before the suffix.</source>
+        <translation>Achten Sie auf das lange %1: Ein %2 am Wortende wird vor der Endung zu %1.</translation>
     </message>
 </context>
 <context>

@@ -582,7 +582,7 @@ a Kvatoli-csapat</translation>
     <name>Grammar</name>
     <message>
         <source>Vowel harmony</source>
-        <translation>Magánhangzó-harmónia</translation>
+        <translation>Hangrendi illeszkedés</translation>
     </message>
     <message>
         <source>Final a or e becomes long</source>
@@ -637,10 +637,6 @@ a Kvatoli-csapat</translation>
         <translation>%1: %2 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
     </message>
     <message>
-        <source>%1 shortens its %2 to %3 and takes %4: learn this form with the word.</source>
-        <translation>%1: az %2 rövid %3 lesz, a végződés pedig %4 – ezt az alakot a szóval együtt kell megtanulni.</translation>
-    </message>
-    <message>
         <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
         <translation>%1: az utolsó szótagjából kiesik az %2, a végződés pedig %3 – ezt az alakot a szóval együtt kell megtanulni.</translation>
     </message>
@@ -655,10 +651,6 @@ a Kvatoli-csapat</translation>
     <message>
         <source>%1 is a foreign name, but it follows its vowels like any word.</source>
         <translation>%1: idegen név, de mint minden szó, a magánhangzói szerint kapja a toldalékot.</translation>
-    </message>
-    <message>
-        <source>%1 ends in -um, but it follows its vowels like any word.</source>
-        <translation>%1: -um végű, de mint minden szó, a magánhangzói szerint kapja a toldalékot.</translation>
     </message>
     <message>
         <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
@@ -733,10 +725,6 @@ a Kvatoli-csapat</translation>
         <translation>%1: magánhangzóra végződik, ezért a -t közvetlenül utána áll.</translation>
     </message>
     <message>
-        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.</source>
-        <translation>%1: a szó végén %2 áll; j, l, ly, n, ny, r, s, sz, z és zs után a legtöbb szó közvetlenül kapja a -t ragot.</translation>
-    </message>
-    <message>
         <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
         <translation>%1: a szó végén %2 áll, ezért a -t előtt kötőhang kell.</translation>
     </message>
@@ -755,10 +743,6 @@ a Kvatoli-csapat</translation>
     <message>
         <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
         <translation>%1: -s végű, magas hangrendű melléknév, ezért -et végződést kap.</translation>
-    </message>
-    <message>
-        <source>Pay attention to the long %1: a final %2 becomes %1 before a suffix.</source>
-        <translation>Figyelj a hosszú %1 betűre: a szóvégi %2 a toldalék előtt %1 lesz.</translation>
     </message>
     <message>
         <source>Pay attention to the long %1.</source>
@@ -786,15 +770,11 @@ a Kvatoli-csapat</translation>
     </message>
     <message>
         <source>Hova? (where to?) – onto something: -ra or -re.</source>
-        <translation>Hova? – valaminek a felszínére: -ra vagy -re.</translation>
+        <translation>Hova? – valaminek a felületére: -ra vagy -re.</translation>
     </message>
     <message>
         <source>Hol? (where?) – inside something: -ban or -ben.</source>
         <translation>Hol? – valaminek a belsejében: -ban vagy -ben.</translation>
-    </message>
-    <message>
-        <source>Hol? (where?) – on something: -on, -en or -ön.</source>
-        <translation>Hol? – valaminek a felszínén: -on, -en vagy -ön.</translation>
     </message>
     <message>
         <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
@@ -807,6 +787,22 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Keep the article: %1.</source>
         <translation>A névelő maradjon meg: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shortens its %2 to %3 before -t and takes %4: learn this form with the word.</source>
+        <translation>%1: a -t előtt az %2 rövid %3 lesz, a végződés pedig %4 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n).</source>
+        <translation>Hol? – valaminek a felületén: -on, -en vagy -ön (magánhangzó után: -n).</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).</source>
+        <translation>%1: a szó végén %2 áll; j, l, ly, n, ny, r, s, sz, z és zs után a legtöbb szó, főleg a hosszabbak, közvetlenül kapja a -t ragot, sok rövid szó azonban nem (vajat, nyarat).</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1: a final %2 becomes %1 before the suffix.</source>
+        <translation>Figyelj a hosszú %1 betűre: a szóvégi %2 a toldalék előtt %1 lesz.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ QString stemChangeSentence(const ItemRule &rule, const Word &word)
     while (at < stem.size() && at < member.size() && stem[at] == member[at])
         ++at;
     if (stem.size() == member.size() && at < stem.size() && shortened(member[at]) == stem[at])
-        return QCoreApplication::translate("Grammar", "%1 shortens its %2 to %3 and takes %4: learn this form with the word.")
+        return QCoreApplication::translate("Grammar", "%1 shortens its %2 to %3 before -t and takes %4: learn this form with the word.")
             .arg(member, QString(member[at]), QString(stem[at]), lowEnding(word));
     if (stem.size() + 1 == member.size() && at < member.size() && isVowel(member[at])
         && member.mid(at + 1) == stem.mid(at))
@@ -71,7 +71,7 @@ QString suffixChosen(Suffix suffix)
     case Suffix::Into: return QCoreApplication::translate("Grammar", "Hova? (where to?) – into something: -ba or -be.");
     case Suffix::Onto: return QCoreApplication::translate("Grammar", "Hova? (where to?) – onto something: -ra or -re.");
     case Suffix::In: return QCoreApplication::translate("Grammar", "Hol? (where?) – inside something: -ban or -ben.");
-    case Suffix::On: return QCoreApplication::translate("Grammar", "Hol? (where?) – on something: -on, -en or -ön.");
+    case Suffix::On: return QCoreApplication::translate("Grammar", "Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n).");
     case Suffix::Accusative: break;
     }
     return {};
@@ -101,9 +101,6 @@ QString followsItsVowels(const ItemRule &rule, const Word &word)
     if (rule.facts.foreignName)
         return QCoreApplication::translate("Grammar", "%1 is a foreign name, but it follows its vowels like any word.")
             .arg(word.word);
-    if (word.member.endsWith(QLatin1String("um")))
-        return QCoreApplication::translate("Grammar", "%1 ends in -um, but it follows its vowels like any word.")
-            .arg(word.member);
     return {};
 }
 
@@ -135,6 +132,10 @@ QString placeHarmony(const ItemRule &rule, const Word &word)
         if (three)
             return QCoreApplication::translate("Grammar", "The last vowel of %1 is %2: it takes -ön.")
                 .arg(word.member, lastVowelOf(word));
+        // Between two forms, the last vowel only decides in a word that also has a back vowel (sofőrbe).
+        if (back.isEmpty())
+            return QCoreApplication::translate("Grammar", "%1 has no back vowel: it takes the front form of the suffix.")
+                .arg(word.member);
         return QCoreApplication::translate("Grammar", "The last vowel of %1 is %2: it takes the front form of the suffix.")
             .arg(word.member, lastVowelOf(word));
     }
@@ -202,7 +203,8 @@ QString accusativeRule(const ItemRule &rule, const Word &word)
         return QCoreApplication::translate("Grammar", "%1 ends in a vowel: -t follows it directly.").arg(word.word);
     case RuleKind::AfterConsonant:
         return QCoreApplication::translate(
-                   "Grammar", "%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words take -t directly.")
+                   "Grammar", "%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, "
+                               "take -t directly; many short words do not (vajat, nyarat).")
             .arg(word.word, finalLetter(word.word));
     case RuleKind::LinkingVowel:
         return QCoreApplication::translate("Grammar", "%1 ends in %2: after it, -t needs a linking vowel.")
@@ -234,7 +236,7 @@ QString alsoPlainT()
 QString accent(QChar right, bool lengthenedFinal)
 {
     if (lengthenedFinal)
-        return QCoreApplication::translate("Grammar", "Pay attention to the long %1: a final %2 becomes %1 before a suffix.")
+        return QCoreApplication::translate("Grammar", "Pay attention to the long %1: a final %2 becomes %1 before the suffix.")
             .arg(QString(right), QString(shortened(right)));
     if (isLongVowel(right))
         return QCoreApplication::translate("Grammar", "Pay attention to the long %1.").arg(QString(right));

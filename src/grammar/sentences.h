@@ -18,7 +18,7 @@ QString surfacePlace(const Word &word);
 QString question(const ItemRule &rule, const Word &word);
 // "Budapest is a compound: its last part, Pest, decides."
 QString compound(const Word &word);
-// London, múzeum: like any word, they follow their vowels.
+// London: a foreign name follows its vowels like any word.
 QString followsItsVowels(const ItemRule &rule, const Word &word);
 // The form of a place suffix by harmony (back or front; -on, -en or -ön).
 QString placeHarmony(const ItemRule &rule, const Word &word);
