@@ -615,6 +615,233 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>Grammar</name>
+    <message>
+        <source>Vowel harmony</source>
+        <translation>Vokalharmonie</translation>
+    </message>
+    <message>
+        <source>Final a or e becomes long</source>
+        <translation>a oder e am Wortende wird lang</translation>
+    </message>
+    <message>
+        <source>-t after a vowel</source>
+        <translation>-t nach einem Vokal</translation>
+    </message>
+    <message>
+        <source>-t after j, l, ly, n, ny, r, s, sz, z, zs</source>
+        <translation>-t nach j, l, ly, n, ny, r, s, sz, z, zs</translation>
+    </message>
+    <message>
+        <source>Linking vowel o, e or ö</source>
+        <translation>Bindevokal o, e oder ö</translation>
+    </message>
+    <message>
+        <source>Linking vowel, learnt with the word</source>
+        <translation>Bindevokal, zusammen mit dem Wort zu lernen</translation>
+    </message>
+    <message>
+        <source>-at or -et, learnt with the word</source>
+        <translation>-at oder -et, zusammen mit dem Wort zu lernen</translation>
+    </message>
+    <message>
+        <source>Stem change, learnt with the word</source>
+        <translation>Stammänderung, zusammen mit dem Wort zu lernen</translation>
+    </message>
+    <message>
+        <source>Tens in -van and -ven</source>
+        <translation>Zehner auf -van und -ven</translation>
+    </message>
+    <message>
+        <source>Adjectives in -s</source>
+        <translation>Adjektive auf -s</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes %3: learn it with the word.</source>
+        <translation>%1 endet auf %2, bekommt aber %3 – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3: learn it with the word.</source>
+        <translation>%1 bekommt %2, nicht %3 – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2: learn it with the word.</source>
+        <translation>%1 bekommt %2 – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
+        <translation>Im Wort %1 fällt das %2 der letzten Silbe weg, und es bekommt %3 – diese Form lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 changes its stem and takes %2: learn this form with the word.</source>
+        <translation>%1 ändert seinen Stamm und bekommt %2 – diese Form lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 is a compound: its last part, %2, decides.</source>
+        <translation>%1 ist ein zusammengesetztes Wort: Sein letztes Glied, %2, entscheidet.</translation>
+    </message>
+    <message>
+        <source>%1 is a foreign name, but it follows its vowels like any word.</source>
+        <translation>%1 ist ein fremdsprachiger Name, richtet sich aber wie jedes Wort nach seinen Vokalen.</translation>
+    </message>
+    <message>
+        <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
+        <translation>%1 bekommt die dunkle Form der Endung, obwohl es keinen dunklen Vokal hat – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes -on.</source>
+        <translation>%1 hat den dunklen Vokal %2: Es bekommt -on.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes -on.</source>
+        <translation>%1 hat die dunklen Vokale %2: Es bekommt -on.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes the back form of the suffix.</source>
+        <translation>%1 hat den dunklen Vokal %2: Es bekommt die dunkle Form der Endung.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes the back form of the suffix.</source>
+        <translation>%1 hat die dunklen Vokale %2: Es bekommt die dunkle Form der Endung.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: it takes -en.</source>
+        <translation>%1 hat keinen dunklen Vokal, und sein letzter Vokal ist %2: Es bekommt -en.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: it takes the front form of the suffix.</source>
+        <translation>%1 hat keinen dunklen Vokal: Es bekommt die helle Form der Endung.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes -ön.</source>
+        <translation>Der letzte Vokal von %1 ist %2: Es bekommt -ön.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes the front form of the suffix.</source>
+        <translation>Der letzte Vokal von %1 ist %2: Es bekommt die helle Form der Endung.</translation>
+    </message>
+    <message>
+        <source>The final %1 becomes %2 before the suffix.</source>
+        <translation>Das %1 am Wortende wird vor der Endung zu %2.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel is o.</source>
+        <translation>%1 hat den dunklen Vokal %2: Der Bindevokal ist o.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel is o.</source>
+        <translation>%1 hat die dunklen Vokale %2: Der Bindevokal ist o.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: the linking vowel is e.</source>
+        <translation>%1 hat keinen dunklen Vokal, und sein letzter Vokal ist %2: Der Bindevokal ist e.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: the linking vowel is ö.</source>
+        <translation>Der letzte Vokal von %1 ist %2: Der Bindevokal ist ö.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1 hat den dunklen Vokal %2: Auch der Bindevokal muss dunkel sein.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1 hat die dunklen Vokale %2: Auch der Bindevokal muss dunkel sein.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: the linking vowel must be a front vowel too.</source>
+        <translation>%1 hat keinen dunklen Vokal: Auch der Bindevokal muss hell sein.</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel: -t follows it directly.</source>
+        <translation>%1 endet auf einen Vokal: -t folgt direkt.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
+        <translation>%1 endet auf %2: Danach braucht -t einen Bindevokal.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes a linking vowel before -t: learn it with the word.</source>
+        <translation>%1 endet auf %2, bekommt aber vor -t einen Bindevokal – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: tens like this take %3, though they end in n.</source>
+        <translation>%1 endet auf %2: Solche Zehner bekommen %3, obwohl sie auf n enden.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s with back vowels: it takes -at.</source>
+        <translation>%1 ist ein Adjektiv auf -s mit dunklen Vokalen: Es bekommt -at.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
+        <translation>%1 ist ein Adjektiv auf -s ohne dunkle Vokale: Es bekommt -et.</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1.</source>
+        <translation>Achten Sie auf das lange %1.</translation>
+    </message>
+    <message>
+        <source>Pay attention to the short %1.</source>
+        <translation>Achten Sie auf das kurze %1.</translation>
+    </message>
+    <message>
+        <source>Check the spelling of %1.</source>
+        <translation>Prüfen Sie die Schreibung von %1.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word does not change that.</source>
+        <translation>Der Vokal %1 im Wort ändert daran nichts.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word do not change that.</source>
+        <translation>Die Vokale %1 im Wort ändern daran nichts.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – into something: -ba or -be.</source>
+        <translation>Hova? (wohin?) – in etwas hinein: -ba oder -be.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – onto something: -ra or -re.</source>
+        <translation>Hova? (wohin?) – auf etwas hinauf: -ra oder -re.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – inside something: -ban or -ben.</source>
+        <translation>Hol? (wo?) – im Inneren von etwas: -ban oder -ben.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
+        <translation>Hova? (wohin?) – %1 bekommt meist -ra/-re, nicht -ba/-be, und bei hol? -n – das lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.</source>
+        <translation>Als Substantiv bekommt ein Wort auf -s, das von einer Zahl gebildet ist, nur -t (ötöst kapott: er hat eine Fünf bekommen); steht es wie hier für ein Substantiv, ist beides üblich, darum sind hier beide Formen richtig.</translation>
+    </message>
+    <message>
+        <source>Keep the article: %1.</source>
+        <translation>Lassen Sie den Artikel stehen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shortens its %2 to %3 before -t and takes %4: learn this form with the word.</source>
+        <translation>Im Wort %1 wird %2 vor -t zu kurzem %3, und es bekommt %4 – diese Form lernt man zusammen mit dem Wort.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n).</source>
+        <translation>Hol? (wo?) – auf etwas: -on, -en oder -ön (nach einem Vokal: -n).</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).</source>
+        <translation>%1 endet auf %2: Nach j, l, ly, n, ny, r, s, sz, z und zs bekommen die meisten Wörter, vor allem längere, -t direkt; viele kurze Wörter nicht (vajat, nyarat).</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1: a final %2 becomes %1 before the suffix.</source>
+        <translation>Achten Sie auf das lange %1: Ein %2 am Wortende wird vor der Endung zu %1.</translation>
+    </message>
+</context>
+<context>
     <name>Handbook</name>
     <message>
         <source>Key</source>

@@ -615,6 +615,233 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Grammar</name>
+    <message>
+        <source>Vowel harmony</source>
+        <translation>Hangrendi illeszkedés</translation>
+    </message>
+    <message>
+        <source>Final a or e becomes long</source>
+        <translation>A szóvégi a, e megnyúlik</translation>
+    </message>
+    <message>
+        <source>-t after a vowel</source>
+        <translation>-t magánhangzó után</translation>
+    </message>
+    <message>
+        <source>-t after j, l, ly, n, ny, r, s, sz, z, zs</source>
+        <translation>-t j, l, ly, n, ny, r, s, sz, z, zs után</translation>
+    </message>
+    <message>
+        <source>Linking vowel o, e or ö</source>
+        <translation>o, e vagy ö kötőhang</translation>
+    </message>
+    <message>
+        <source>Linking vowel, learnt with the word</source>
+        <translation>Kötőhang, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>-at or -et, learnt with the word</source>
+        <translation>-at vagy -et, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>Stem change, learnt with the word</source>
+        <translation>Tőváltozás, a szóval együtt tanulandó</translation>
+    </message>
+    <message>
+        <source>Tens in -van and -ven</source>
+        <translation>-van, -ven végű tízesek</translation>
+    </message>
+    <message>
+        <source>Adjectives in -s</source>
+        <translation>-s végű melléknevek</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 és %2</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes %3: learn it with the word.</source>
+        <translation>%1: a szó végén %2 áll, mégis %3 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3: learn it with the word.</source>
+        <translation>%1: nem %3, hanem %2 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2: learn it with the word.</source>
+        <translation>%1: %2 végződést kap – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 drops the %2 of its last syllable and takes %3: learn this form with the word.</source>
+        <translation>%1: az utolsó szótagjából kiesik az %2, a végződés pedig %3 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 changes its stem and takes %2: learn this form with the word.</source>
+        <translation>%1: a töve megváltozik, a végződés pedig %2 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 is a compound: its last part, %2, decides.</source>
+        <translation>%1: összetett szó, az utótagja (%2) dönt.</translation>
+    </message>
+    <message>
+        <source>%1 is a foreign name, but it follows its vowels like any word.</source>
+        <translation>%1: idegen név, de mint minden szó, a magánhangzói szerint kapja a toldalékot.</translation>
+    </message>
+    <message>
+        <source>%1 takes the back form of the suffix, though it has no back vowel: learn it with the word.</source>
+        <translation>%1: nincs benne mély magánhangzó, mégis a toldalék mély hangrendű alakját kapja – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes -on.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért -on ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes -on.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért -on ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: it takes the back form of the suffix.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a toldalék mély hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: it takes the back form of the suffix.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a toldalék mély hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: it takes -en.</source>
+        <translation>%1: nincs benne mély magánhangzó, és az utolsó magánhangzója %2, ezért -en ragot kap.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: it takes the front form of the suffix.</source>
+        <translation>%1: nincs benne mély magánhangzó, ezért a toldalék magas hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes -ön.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért -ön ragot kap.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: it takes the front form of the suffix.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért a toldalék magas hangrendű alakját kapja.</translation>
+    </message>
+    <message>
+        <source>The final %1 becomes %2 before the suffix.</source>
+        <translation>A szóvégi %1 a toldalék előtt %2 lesz.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel is o.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a kötőhang o.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel is o.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a kötőhang o.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel, and its last vowel is %2: the linking vowel is e.</source>
+        <translation>%1: nincs benne mély magánhangzó, és az utolsó magánhangzója %2, ezért a kötőhang e.</translation>
+    </message>
+    <message>
+        <source>The last vowel of %1 is %2: the linking vowel is ö.</source>
+        <translation>%1: az utolsó magánhangzója %2, ezért a kötőhang ö.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowel %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1: van benne mély magánhangzó (%2), ezért a kötőhangnak is mély magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 has the back vowels %2: the linking vowel must be a back vowel too.</source>
+        <translation>%1: vannak benne mély magánhangzók (%2), ezért a kötőhangnak is mély magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 has no back vowel: the linking vowel must be a front vowel too.</source>
+        <translation>%1: nincs benne mély magánhangzó, ezért a kötőhangnak is magas magánhangzónak kell lennie.</translation>
+    </message>
+    <message>
+        <source>%1 ends in a vowel: -t follows it directly.</source>
+        <translation>%1: magánhangzóra végződik, ezért a -t közvetlenül utána áll.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after it, -t needs a linking vowel.</source>
+        <translation>%1: a szó végén %2 áll, ezért a -t előtt kötőhang kell.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2, yet it takes a linking vowel before -t: learn it with the word.</source>
+        <translation>%1: a szó végén %2 áll, mégis kötőhangot kap a -t előtt – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: tens like this take %3, though they end in n.</source>
+        <translation>%1: %2 végű tízes; az ilyen tízesek %3 végződést kapnak, pedig n-re végződnek.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s with back vowels: it takes -at.</source>
+        <translation>%1: -s végű, mély hangrendű melléknév, ezért -at végződést kap.</translation>
+    </message>
+    <message>
+        <source>%1 is an adjective in -s without back vowels: it takes -et.</source>
+        <translation>%1: -s végű, magas hangrendű melléknév, ezért -et végződést kap.</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1.</source>
+        <translation>Figyelj a hosszú %1 betűre!</translation>
+    </message>
+    <message>
+        <source>Pay attention to the short %1.</source>
+        <translation>Figyelj a rövid %1 betűre!</translation>
+    </message>
+    <message>
+        <source>Check the spelling of %1.</source>
+        <translation>Ellenőrizd a szó helyesírását: %1.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word does not change that.</source>
+        <translation>A szóban lévő %1 ezen nem változtat.</translation>
+    </message>
+    <message>
+        <source>The %1 in the word do not change that.</source>
+        <translation>A szóban lévő %1 ezen nem változtat.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – into something: -ba or -be.</source>
+        <translation>Hova? – valaminek a belsejébe: -ba vagy -be.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – onto something: -ra or -re.</source>
+        <translation>Hova? – valaminek a felületére: -ra vagy -re.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – inside something: -ban or -ben.</source>
+        <translation>Hol? – valaminek a belsejében: -ban vagy -ben.</translation>
+    </message>
+    <message>
+        <source>Hova? (where to?) – %1 usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word.</source>
+        <translation>Hova? – %1: többnyire -ra/-re ragot kap, nem -ba/-be ragot, a hol? kérdésre pedig -n ragot – ezt a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>As a noun, a word in -s made from a number takes -t alone (ötöst kapott: he got a five); standing for a noun, as here, it may take either ending, so both forms are right.</source>
+        <translation>A számnévből -s képzővel alkotott szó főnévként kötőhang nélkül kapja a -t ragot (ötöst kapott); ha – mint itt – főnév helyett áll, mindkét alak használatos, ezért itt mindkettő helyes.</translation>
+    </message>
+    <message>
+        <source>Keep the article: %1.</source>
+        <translation>A névelő maradjon meg: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shortens its %2 to %3 before -t and takes %4: learn this form with the word.</source>
+        <translation>%1: a -t előtt az %2 rövid %3 lesz, a végződés pedig %4 – ezt az alakot a szóval együtt kell megtanulni.</translation>
+    </message>
+    <message>
+        <source>Hol? (where?) – on something: -on, -en or -ön (after a vowel: -n).</source>
+        <translation>Hol? – valaminek a felületén: -on, -en vagy -ön (magánhangzó után: -n).</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2: after j, l, ly, n, ny, r, s, sz, z and zs, most words, above all longer ones, take -t directly; many short words do not (vajat, nyarat).</source>
+        <translation>%1: a szó végén %2 áll; j, l, ly, n, ny, r, s, sz, z és zs után a legtöbb szó, főleg a hosszabbak, közvetlenül kapja a -t ragot, sok rövid szó azonban nem (vajat, nyarat).</translation>
+    </message>
+    <message>
+        <source>Pay attention to the long %1: a final %2 becomes %1 before the suffix.</source>
+        <translation>Figyelj a hosszú %1 betűre: a szóvégi %2 a toldalék előtt %1 lesz.</translation>
+    </message>
+</context>
+<context>
     <name>Handbook</name>
     <message>
         <source>Key</source>
