@@ -534,6 +534,10 @@ Kvatoli-Team</translation>
         <source>Opens exercise %1 and leaves the run in progress unfinished</source>
         <translation>Öffnet Übung %1 und bricht den laufenden Durchgang ab</translation>
     </message>
+    <message>
+        <source>E&amp;xplain mistakes</source>
+        <translation>Fehler er&amp;klären</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>

@@ -534,6 +534,10 @@ a Kvatoli-csapat</translation>
         <source>Res&amp;ults</source>
         <translation>&amp;Eredmények</translation>
     </message>
+    <message>
+        <source>E&amp;xplain mistakes</source>
+        <translation>Hibák &amp;magyarázata</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
