@@ -570,6 +570,10 @@ Kvatoli-Team</translation>
         <source>Keys for the Hungarian letters: %1.</source>
         <translation>Tasten für die ungarischen Buchstaben: %1.</translation>
     </message>
+    <message>
+        <source>E&amp;xplain mistakes</source>
+        <translation>Fehler er&amp;klären</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>

@@ -570,6 +570,10 @@ a Kvatoli-csapat</translation>
         <source>Keys for the Hungarian letters: %1.</source>
         <translation>A magyar betűk billentyűi: %1.</translation>
     </message>
+    <message>
+        <source>E&amp;xplain mistakes</source>
+        <translation>Hibák &amp;magyarázata</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>

@@ -6,8 +6,9 @@
 
 namespace k04d {
 
-DrillEngine::DrillEngine(std::span<const DrillItem> items, int normalSize)
+DrillEngine::DrillEngine(std::span<const DrillItem> items, int normalSize, std::span<const grammar::ItemRule> rules)
     : m_items(items)
+    , m_rules(rules)
     , m_normalSize(normalSize)
 {
 }
@@ -120,6 +121,11 @@ QString DrillEngine::prompt() const
 QString DrillEngine::solution() const
 {
     return Answers.value(CurrentIndex);
+}
+
+const grammar::ItemRule &DrillEngine::rule() const
+{
+    return m_rules[static_cast<std::size_t>(CurrentIndex)];
 }
 
 int DrillEngine::upperIndex() const

@@ -1,4 +1,6 @@
 #pragma once
+#include "grammar/rule.h"
+
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -17,7 +19,8 @@ class DrillEngine
 {
 public:
     // `items` covers the extended variant; the normal one uses the first `normalSize`.
-    DrillEngine(std::span<const DrillItem> items, int normalSize);
+    // `rules` holds the rule of each item, by the same index.
+    DrillEngine(std::span<const DrillItem> items, int normalSize, std::span<const grammar::ItemRule> rules);
 
     // An answered item's prompt is empty until the prompts are filled again.
     QStringList Questions;
@@ -51,6 +54,8 @@ public:
 
     QString prompt() const;
     QString solution() const;
+    // The rule that forms the answer of the item on display.
+    const grammar::ItemRule &rule() const;
     // The highest index the current variant draws from.
     int upperIndex() const;
     int normalSize() const { return m_normalSize; }
@@ -61,6 +66,7 @@ private:
     void pickPractise();
 
     std::span<const DrillItem> m_items;
+    std::span<const grammar::ItemRule> m_rules;
     QList<int> m_practise; // the items of a practise run; empty in a whole run
     int m_normalSize;
 };

@@ -17,7 +17,7 @@ namespace k04d {
 DrillWindow::DrillWindow(Exercise exercise, const DrillSettings &settings)
     : ExerciseWindow(exercise, settings.design)
     , m_particulars(settings.particulars)
-    , m_engine(settings.items, settings.normalSize)
+    , m_engine(settings.items, settings.normalSize, settings.rules)
     , m_question(controls().edit(QStringLiteral("Text1")))
     , m_answer(controls().edit(QStringLiteral("Text2")))
     , m_plus(controls().button(QString::fromLatin1(frame().plus)))
@@ -171,7 +171,7 @@ void DrillWindow::next()
     const QString typed = trimSpaces(m_question->text()) + trimSpaces(m_answer->text());
     if (typed != trimSpaces(m_engine.prompt()))
         recorder().wrongAnswer(typed);
-    showWrongAnswer();
+    showWrongAnswer(grammar::diagnose(m_engine.rule(), typed));
 }
 
 void DrillWindow::AcceptAnswer()
@@ -218,7 +218,7 @@ void DrillWindow::endOfRun()
 void DrillWindow::solution()
 {
     recorder().solutionShown();
-    showSolution(m_engine.solution());
+    showSolution(m_engine.solution(), m_engine.rule());
 }
 
 void DrillWindow::ResetExercise()

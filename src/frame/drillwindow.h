@@ -26,6 +26,7 @@ struct DrillParticulars {
 struct DrillSettings {
     std::span<const ControlSpec> design; // the window's own controls
     std::span<const DrillItem> items;
+    std::span<const grammar::ItemRule> rules; // the rule of each item, by the same index
     int normalSize;
     const char *invitation; // the label that offers the Plus variant
     const char *log;        // a label (1a, 1b) or a scrolling box (2a, 2b, 2c)

@@ -6,8 +6,10 @@
 #include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "frame/framedesign.h"
+#include "frame/explainmenu.h"
 #include "frame/practisemenu.h"
 #include "frame/readaloudmenu.h"
+#include "grammar/explanation.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/speech.h"
@@ -15,6 +17,7 @@
 #include "record/runlog.h"
 #include "shell/boxbehaviour.h"
 #include "shell/common.h"
+#include "shell/explainmistakes.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
 #include "shell/windows.h"
@@ -105,6 +108,7 @@ void ExerciseWindow::buildMenus()
     m_onTop->setObjectName(QStringLiteral("mnuOntop"));
     m_onTop->setCheckable(true);
     m_readAloud = new ReadAloudMenu(options, this);
+    m_explain = new ExplainMenu(options, this);
     m_practise = new PractiseMenu(options, this);
     // The go-to buttons say that they leave a run in progress while one is.
     m_recorder.setChanged([this] {
@@ -188,25 +192,32 @@ void ExerciseWindow::message(const QString &text, MessageIcon icon)
     showMessage(this, text, Common::Title, icon);
 }
 
-void ExerciseWindow::showWrongAnswer()
+void ExerciseWindow::showWrongAnswer(const grammar::Diagnosis &why)
 {
     beep();
-    message(Common::MsgWrong, MessageIcon::Exclamation);
+    showMessage(this, Common::MsgWrong, Common::Title, MessageIcon::Exclamation,
+                explainMistakesOn() ? why.text : QString());
     if (wrongAnswerFocuses())
         focusIfPossible(focusTarget());
 }
 
-void ExerciseWindow::showSolution(const QString &solution, const QString &heard)
+void ExerciseWindow::showSolution(const QString &solution, const grammar::ItemRule &rule, const QString &heard)
 {
     // Said before the box opens, so that it is heard while the box is read.
     sayAloud(heard.isEmpty() ? solution : heard);
-    message(Common::MsgSolutionIs + solution, MessageIcon::Information);
+    showMessage(this, Common::MsgSolutionIs + solution, Common::Title, MessageIcon::Information,
+                explainMistakesOn() ? grammar::explanation(rule) : QString());
     focusIfPossible(focusTarget());
 }
 
 void ExerciseWindow::sayAloud(const QString &hungarian)
 {
     m_readAloud->say(hungarian);
+}
+
+QAction *ExerciseWindow::explainItem() const
+{
+    return m_explain->item();
 }
 
 QList<MissedItem> ExerciseWindow::waitingMistakes() const

@@ -2,6 +2,7 @@
 #include "forms/controls.h"
 #include "forms/controlspec.h"
 #include "frame/framelayout.h"
+#include "grammar/diagnosis.h"
 #include "platform/messagebox.h"
 #include "record/runrecorder.h"
 #include "shell/translatekey.h"
@@ -17,6 +18,7 @@ class QPushButton;
 namespace k04d {
 
 class PractiseMenu;
+class ExplainMenu;
 class Announcer;
 class ReadAloudMenu;
 
@@ -49,13 +51,16 @@ public:
     QAction *onTopItem() const { return m_onTop; }
 
     // Beep and the wrong-answer text; windows with a focus rule then focus their target.
-    void showWrongAnswer();
+    // With Explain mistakes on, what the answer got wrong (`why`) stands below the text.
+    void showWrongAnswer(const grammar::Diagnosis &why);
     // The solution message, then the focus target. Read aloud says `heard`, or
-    // the solution itself when `heard` is empty.
-    void showSolution(const QString &solution, const QString &heard = QString());
+    // the solution itself when `heard` is empty. With Explain mistakes on, the
+    // explanation of `rule` stands below the solution; it is never read aloud.
+    void showSolution(const QString &solution, const grammar::ItemRule &rule, const QString &heard = QString());
     // Gives a Hungarian text that the window has just confirmed to Read aloud.
     void sayAloud(const QString &hungarian);
     ReadAloudMenu *readAloudMenu() const { return m_readAloud; }
+    QAction *explainItem() const;
     // A message box with the window's title (the current Title).
     void message(const QString &text, MessageIcon icon);
 
@@ -130,6 +135,7 @@ private:
     QAction *m_onTop = nullptr;
     ReadAloudMenu *m_readAloud = nullptr;
     RunRecorder m_recorder;
+    ExplainMenu *m_explain = nullptr;
     PractiseMenu *m_practise = nullptr;
     Announcer *m_announcer = nullptr;
     QString m_startDescription;

@@ -37,13 +37,14 @@ QMessageBox::Icon toQt(MessageIcon icon)
 }
 } // namespace
 
-void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
+void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon,
+                 const QString &informative)
 {
     // Recorded messages count as open while the recorder runs, so that tests
     // can fire timers "under" a box.
     const OpenMessageGuard guard(parent);
     if (messageRecorder()) {
-        messageRecorder()({text, title, icon});
+        messageRecorder()({text, title, icon, false, informative});
         return;
     }
     // Line breaks are written CR LF; a message box wants LF alone.
@@ -53,6 +54,10 @@ void showMessage(QWidget *parent, const QString &text, const QString &title, Mes
     box.setObjectName(QStringLiteral("messageBox"));
     // Its title is heard without the blanks that pad it in the title bar.
     box.setAccessibleName(title.simplified());
+    // A label of its own below the text: a screen reader reads it with the
+    // alert's other labels, so no description repeats it.
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
     // Wide enough for its whole title, as the title names the exercise.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
         const int titleWidth = QFontMetrics(QApplication::font("QWorkspaceTitleBar")).horizontalAdvance(title) + 120;
@@ -69,7 +74,7 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &title)
 {
     const OpenMessageGuard guard(parent);
     if (questionRecorder())
-        return questionRecorder()({text, title, MessageIcon::Exclamation, true});
+        return questionRecorder()({text, title, MessageIcon::Exclamation, true, QString()});
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("questionBox"));
     box.setAccessibleName(title.simplified());

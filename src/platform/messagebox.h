@@ -13,11 +13,15 @@ struct MessageRecord {
     QString title;
     MessageIcon icon;
     bool question = false; // asked with Yes and No
+    QString informative;   // shown below the text in a smaller font; empty: none
 };
 
 // Every message box and beep of the program goes through these two functions.
 // The program always shows a real modal QMessageBox with one OK button.
-void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon);
+// `informative` goes below the text, an explanation that adds to it; a screen
+// reader reads it with the box like the text.
+void showMessage(QWidget *parent, const QString &text, const QString &title, MessageIcon icon,
+                 const QString &informative = QString());
 void beep();
 
 // A question with Yes and No, No the default (Enter and Esc keep things as

@@ -2,6 +2,7 @@
 
 #include "shell/appinfo.h"
 #include "shell/language.h"
+#include "shell/explainmistakes.h"
 #include "shell/readaloud.h"
 
 #include <QCoreApplication>
@@ -292,6 +293,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     if (!displayAvailable(platformName, displayGiven))
         return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
     startReadAloud(readAloud);
+    startExplainMistakes();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/accusative/content.h"
 #include "exercises/factories.h"
+#include "exercises/accusative/rules.h"
 #include "frame/drillwindow.h"
 
 namespace k04d {
@@ -59,17 +60,17 @@ ExerciseWindow *createAccusativeWindow(Exercise exercise)
     switch (exercise) {
     case Exercise::E2a:
         // The noun drill keeps its own, shorter key tables in both boxes.
-        return new DrillWindow(exercise, {.design = kDesign2a, .items = kNounItems, .normalSize = kNounNormalSize,
+        return new DrillWindow(exercise, {.design = kDesign2a, .items = kNounItems, .rules = kNounRules, .normalSize = kNounNormalSize,
                                           .invitation = "Label3", .log = "Text3",
                                           .questionKeys = kNounQuestionKeyTable, .answerKeys = kShortKeyTable,
                                           .accessibleTexts = kAccessibleTexts});
     case Exercise::E2b:
-        return new DrillWindow(exercise, {.design = kDesign2b, .items = kNumeralItems, .normalSize = kNumeralNormalSize,
+        return new DrillWindow(exercise, {.design = kDesign2b, .items = kNumeralItems, .rules = kNumeralRules, .normalSize = kNumeralNormalSize,
                                           .invitation = "Label3", .log = "Text3",
                                           .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable,
                                           .accessibleTexts = kAccessibleTexts});
     case Exercise::E2c:
-        return new DrillWindow(exercise, {.design = kDesign2c, .items = kAdjectiveItems, .normalSize = kAdjectiveNormalSize,
+        return new DrillWindow(exercise, {.design = kDesign2c, .items = kAdjectiveItems, .rules = kAdjectiveRules, .normalSize = kAdjectiveNormalSize,
                                           .invitation = "Label3", .log = "Text3",
                                           .questionKeys = kTranslateKeyTable, .answerKeys = kTranslateKeyTable,
                                           .accessibleTexts = kAccessibleTexts});

@@ -251,6 +251,7 @@ QLineEdit *GapTextWindow::wordBoxOf(int index) const
     const char *word = m_content.gaps[index].wordBox;
     return word ? controls().edit(QString::fromLatin1(word)) : nullptr;
 }
+QString GapTextWindow::wordBoxTextOf(int index) const { return wordBoxOf(index) ? wordBoxOf(index)->text() : QString(); }
 
 QString GapTextWindow::initialWord(int index) const
 {
@@ -345,7 +346,7 @@ void GapTextWindow::next()
         AcceptAnswer();
     } else {
         recorder().wrongAnswer(typedFor(m_currentGap));
-        showWrongAnswer();
+        showWrongAnswer(diagnoseGap(m_content, m_currentGap, m_gaps.at(m_currentGap)->text(), wordBoxTextOf(m_currentGap)));
     }
 }
 
@@ -396,7 +397,7 @@ void GapTextWindow::solution()
 {
     recordShown(m_currentGap);
     recorder().solutionShown();
-    showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution), solutionWord(m_content, m_currentGap));
+    showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution), gapRule(m_content, m_currentGap), solutionWord(m_content, m_currentGap));
 }
 
 } // namespace k04d

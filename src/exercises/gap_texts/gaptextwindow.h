@@ -1,5 +1,6 @@
 #pragma once
 #include "exercises/gap_texts/gaptext.h"
+#include "exercises/gap_texts/rules.h"
 #include "frame/exercisewindow.h"
 
 #include <QList>
@@ -50,6 +51,7 @@ private:
     // Closes an open gap with the text a right answer gives it.
     void closeWithAcceptedText(int index);
     QLineEdit *wordBoxOf(int index) const;
+    QString wordBoxTextOf(int index) const; // empty without a word box
     QString initialWord(int index) const;
     void recordShown(int index);
     // What the learner gave the gap: its text, after the word box where one joins it.

@@ -2,6 +2,7 @@
 
 #include "access/announcer.h"
 #include "access/spokentext.h"
+#include "exercises/pictures/rules.h"
 #include "exercises/pictures/sentencecleaning.h"
 #include "platform/imagebox.h"
 #include "platform/pictures.h"
@@ -204,7 +205,7 @@ void PictureWindow::CheckSentence()
         AcceptAnswer();
     } else {
         recorder().wrongAnswer(asTyped);
-        showWrongAnswer();
+        showWrongAnswer(PictureContent::diagnosePlace(item, typed));
     }
 }
 
@@ -348,7 +349,7 @@ void PictureWindow::solutionClicked()
     if (!validItem(currentItem()))
         return;
     recorder().solutionShown();
-    showSolution(QString::fromUtf8(PictureContent::Sentences[at(currentItem())]));
+    showSolution(QString::fromUtf8(PictureContent::Sentences[at(currentItem())]), PictureContent::placeRule(currentItem()));
 }
 
 void PictureWindow::FillVerbs()

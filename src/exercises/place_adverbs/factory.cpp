@@ -1,5 +1,6 @@
 #include "exercises/factories.h"
 #include "exercises/place_adverbs/content.h"
+#include "exercises/place_adverbs/rules.h"
 #include "frame/drillwindow.h"
 
 namespace k04d {
@@ -56,11 +57,11 @@ ExerciseWindow *createPlaceAdverbWindow(Exercise exercise)
     using namespace place_adverbs;
     // Only the question box needs Hungarian letters: the endings have none.
     if (exercise == Exercise::E1a)
-        return new DrillWindow(exercise, {.design = kDesign1a, .items = kIntoItems, .normalSize = kNormalSize,
+        return new DrillWindow(exercise, {.design = kDesign1a, .items = kIntoItems, .rules = kIntoRules, .normalSize = kNormalSize,
                                           .invitation = "Label5", .log = "Label3",
                                           .questionKeys = kTranslateKeyTable, .answerKeys = {},
                                           .particulars = k1aParticulars, .accessibleTexts = kAccessibleTexts});
-    return new DrillWindow(exercise, {.design = kDesign1b, .items = kOntoItems, .normalSize = kNormalSize,
+    return new DrillWindow(exercise, {.design = kDesign1b, .items = kOntoItems, .rules = kOntoRules, .normalSize = kNormalSize,
                                       .invitation = "Label5", .log = "Label3",
                                       .questionKeys = kTranslateKeyTable, .answerKeys = {},
                                       .accessibleTexts = kAccessibleTexts});
