@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(namesEveryItem(menu), QString());
         QWidget *exercise = openExercise(Exercise::E3);
         QVERIFY(exercise);
-        QCOMPARE(control<QMenu>(exercise, QStringLiteral("mnuOptions"))->actions().size(), 5);
+        QCOMPARE(control<QMenu>(exercise, QStringLiteral("mnuOptions"))->actions().size(), 6);
         QCOMPARE(namesEveryItem(exercise), QString());
     }
 

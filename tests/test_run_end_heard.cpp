@@ -53,19 +53,19 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("drill 1a, whole run")
             << Exercise::E1a << false
-            << "Restart: Last run: items 12, right at the first try 10, wrong tries 2, solutions shown 1. "
+            << "Restart: Last run: items 12, right first time 10, wrong tries 2, solutions shown 1. "
                "Mistakes waiting to be practised: 2. Starts the exercise";
         QTest::newRow("pictures 3, first run")
             << Exercise::E3 << false
-            << "Restart: Last run: items 6, right at the first try 4, wrong tries 2, solutions shown 1. "
+            << "Restart: Last run: items 6, right first time 4, wrong tries 2, solutions shown 1. "
                "Mistakes waiting to be practised: 2. Starts the exercise";
         QTest::newRow("gap text 4, whole run")
             << Exercise::E4 << false
-            << "Restart: Last run: items 8, right at the first try 6, wrong tries 2, solutions shown 1. "
+            << "Restart: Last run: items 8, right first time 6, wrong tries 2, solutions shown 1. "
                "Mistakes waiting to be practised: 2. Starts the exercise";
         QTest::newRow("drill 2a, practice run")
             << Exercise::E2a << true
-            << "Restart: Last practice run: items 2, right at the first try 2, wrong tries 0, solutions shown 0. "
+            << "Restart: Last practice run: items 2, right first time 2, wrong tries 0, solutions shown 0. "
                "No mistakes are waiting to be practised. Starts the exercise";
     }
     void scoreAfterTheEndBox()
