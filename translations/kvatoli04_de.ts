@@ -156,6 +156,14 @@ Kvatoli-Team</translation>
         <source>Start with Read aloud on: confirmed Hungarian answers are spoken.</source>
         <translation>Mit eingeschaltetem Vorlesen starten: bestätigte ungarische Antworten werden gesprochen.</translation>
     </message>
+    <message>
+        <source>Show every window at PERCENT of its size (%1), for this start.</source>
+        <translation>Jedes Fenster für diesen Start mit PERCENT Prozent seiner Größe zeigen (%1).</translation>
+    </message>
+    <message>
+        <source>no text size &apos;%1&apos; (there are: %2)</source>
+        <translation>keine Textgröße „%1“ (vorhanden: %2)</translation>
+    </message>
 </context>
 <context>
     <name>DrillWindow</name>
@@ -534,6 +542,10 @@ Kvatoli-Team</translation>
         <source>Opens exercise %1 and leaves the run in progress unfinished</source>
         <translation>Öffnet Übung %1 und bricht den laufenden Durchgang ab</translation>
     </message>
+    <message>
+        <source>Te&amp;xt size</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -865,6 +877,10 @@ Kvatoli-Team</translation>
         <source>Res&amp;ults</source>
         <translation>&amp;Ergebnisse</translation>
     </message>
+    <message>
+        <source>Te&amp;xt size</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1116,6 +1132,29 @@ Kvatoli-Team</translation>
     <message>
         <source>The speech service speech-dispatcher could not be started: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed and that its settings let programs start it, then start the program again.</source>
         <translation>Der Sprachdienst speech-dispatcher konnte nicht gestartet werden: Prüfen Sie, ob die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng installiert sind und ob seine Einstellungen Programmen erlauben, ihn zu starten, und starten Sie dann das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>TextSize</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Larger</source>
+        <translation>&amp;Größer</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller</source>
+        <translation>&amp;Kleiner</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Zu groß für diesen Bildschirm</translation>
+    </message>
+    <message>
+        <source>Shown at %1: the largest size that fits this screen</source>
+        <translation>Angezeigt mit %1: die größte Größe, die auf diesen Bildschirm passt</translation>
     </message>
 </context>
 </TS>

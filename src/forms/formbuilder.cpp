@@ -1,20 +1,18 @@
 #include "forms/formbuilder.h"
 
 #include "forms/buttonkeys.h"
+#include "forms/drawndesign.h"
 #include "forms/units.h"
 #include "platform/anibutton.h"
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
-#include "platform/screen.h"
 #include "platform/sharedpalettestyle.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace k04d {
 
@@ -148,57 +146,6 @@ QWidget *makeControl(const ControlSpec &entry, const char *context)
     return new QWidget;
 }
 
-// A caption that would wrap beyond its label's height gets a slightly smaller
-// font rather than lose its last line. Measured the way the label lays it out,
-// once per caption, font and size: windows are rebuilt at every opening.
-double fittedPointSize(const QString &text, QFont font, QSize area)
-{
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setPlainText(text);
-    document.setTextWidth(area.width());
-    for (double size = font.pointSizeF(); size > 6.0; size -= 0.25) {
-        font.setPointSizeF(size);
-        document.setDefaultFont(font);
-        if (document.size().height() <= area.height())
-            break;
-    }
-    return font.pointSizeF();
-}
-
-void fitCaption(QLabel *label)
-{
-    if (label->text().isEmpty())
-        return;
-    QFont font = label->font();
-    const QSize area = label->contentsRect().size();
-    static QHash<QString, double> fitted;
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key(), QString::number(area.width()),
-                                                          QString::number(area.height()), label->text());
-    auto found = fitted.constFind(key);
-    if (found == fitted.constEnd()) {
-        if (fitted.size() > 2048) // the designs have a few hundred captions
-            fitted.clear();
-        found = fitted.insert(key, fittedPointSize(label->text(), font, area));
-    }
-    if (*found != font.pointSizeF())
-        font.setPointSizeF(*found);
-    label->setFont(font);
-}
-
-// Nothing the learner sees may be cut by the window's edge: the design size
-// grows to the bounding box of the controls shown.
-void coverShownControls(QWidget *area)
-{
-    QRect shown;
-    for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!control->isHidden())
-            shown |= control->geometry();
-    const QSize needed = area->minimumSize().expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
-    if (needed != area->minimumSize())
-        area->setFixedSize(needed);
-}
-
 } // namespace
 
 void setBoxColour(QWidget *box, Colour colour)
@@ -214,26 +161,25 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form, const c
     window->setWindowTitle(QCoreApplication::translate(context, form.caption));
     // A screen reader says the caption without the blanks that pad it in the title bar.
     window->setAccessibleName(window->windowTitle().simplified());
-    window->setFont(toFont(form.font, window->font()));
     QPalette palette = window->palette();
     palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));
     palette.setColor(QPalette::All, QPalette::WindowText, toColour(form.fore, palette));
     window->setPalette(palette);
-    area->setFixedSize(twipsToPixels(form.width), twipsToPixels(form.height));
+    // The window's font and its area's size, at the text size windows are drawn at.
+    new DrawnDesign(window, area, QSize(form.width, form.height), toFont(form.font, window->font()));
     area->setAutoFillBackground(true);
 }
 
 void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls &controls, const char *context)
 {
+    DrawnDesign *record = DrawnDesign::of(area->window());
     for (const ControlSpec &entry : design) {
         QWidget *control = makeControl(entry, context);
         control->setObjectName(QString::fromLatin1(entry.name));
         QWidget *container = entry.parent ? controls.widget(QString::fromLatin1(entry.parent)) : area;
         control->setParent(container);
-        control->setFont(toFont(entry.font, container->font()));
-        control->setGeometry(twipsToRect(entry.left, entry.top, entry.width, entry.height));
-        if (entry.kind == Kind::Label)
-            fitCaption(static_cast<QLabel *>(control));
+        // Placed, with its font, at the window's text size; a caption too long for its label is fitted.
+        record->add(control, entry, toFont(entry.font, record->designFontOf(container)));
         if (entry.tag)
             control->setProperty("Tag", QString::fromLatin1(entry.tag));
         control->setEnabled(!(entry.flags & Disabled));
@@ -242,7 +188,7 @@ void buildControls(QWidget *area, std::span<const ControlSpec> design, Controls 
         control->setVisible(!(entry.flags & Hidden));
         controls.add(control);
     }
-    coverShownControls(area);
+    record->coverShownControls();
 }
 
 } // namespace k04d

@@ -17,6 +17,7 @@
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
+#include "shell/textsizemenu.h"
 #include "shell/windows.h"
 
 #include <QAction>
@@ -112,6 +113,7 @@ void ExerciseWindow::buildMenus()
     });
     options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
+    new TextSizeMenu(options, this, QCoreApplication::translate("ExerciseWindow", "Te&xt size"));
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

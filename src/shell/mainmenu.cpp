@@ -12,6 +12,7 @@
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
+#include "shell/textsizemenu.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,7 @@ MainMenu::MainMenu()
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(QCoreApplication::translate("MainMenu", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
+    new TextSizeMenu(options, this, QCoreApplication::translate("MainMenu", "Te&xt size"));
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *aboutItem = help->addAction(QCoreApplication::translate("MainMenu", "&About..."), this, &MainMenu::about);

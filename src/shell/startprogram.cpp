@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 #include "shell/appinfo.h"
 #include "shell/fonts.h"
+#include "shell/textsize.h"
 #include "shell/windows.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ void startProgram()
     // The application's title, version and desktop id. Not set as the display name,
     // which the window system would append to every window caption.
     appinfo::nameApplication();
+    // The windows without a design (message boxes, the handbook) at the chosen text size.
+    applyTextSizeToApplication();
     QApplication::setWindowIcon(programIcon());
     showAbout();
 }

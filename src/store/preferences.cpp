@@ -8,6 +8,27 @@ namespace k04d::store {
 
 namespace {
 const char kReadAloudKey[] = "readAloud";
+const char kTextSizeKey[] = "textSize";
+
+// Written now: a program that is killed later keeps the choice. Without a home
+// the choice lasts as long as the program.
+void keep(const char *key, const QVariant &value)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+}
+
+QVariant kept(const char *key, const QVariant &otherwise)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty())
+        return otherwise;
+    return QSettings(file, QSettings::IniFormat).value(QLatin1String(key), otherwise);
+}
 } // namespace
 
 bool keptReadAloud()
@@ -26,6 +47,18 @@ void keepReadAloud(bool on)
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(QLatin1String(kReadAloudKey), on);
     settings.sync(); // written now: a program that is killed later keeps the choice
+}
+
+int keptTextSize()
+{
+    bool number = false;
+    const int percent = kept(kTextSizeKey, 100).toInt(&number);
+    return number ? percent : 100;
+}
+
+void keepTextSize(int percent)
+{
+    keep(kTextSizeKey, percent);
 }
 
 } // namespace k04d::store

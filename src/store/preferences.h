@@ -3,9 +3,13 @@
 namespace k04d::store {
 
 // The learner's choices kept from one start to the next, through QSettings in the
-// settings file (keptplaces.h). Only Read aloud is kept: the window's place on top
+// settings file (keptplaces.h): Read aloud and the looks. The window's place on top
 // and the language come from the command line and the desktop at every start.
 bool keptReadAloud();
 void keepReadAloud(bool on);
+
+// The text size, in percent of the designs; 100 when none was kept.
+int keptTextSize();
+void keepTextSize(int percent);
 
 } // namespace k04d::store
