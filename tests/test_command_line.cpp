@@ -87,6 +87,8 @@ private slots:
                                                << noTextSize.arg("150%") + tryHelp;
         QTest::newRow("text size empty") << QStringList{"--text-size="} << QStringList{} << 1 << ""
                                          << noTextSize.arg("") + tryHelp;
+        QTest::newRow("colours not offered") << QStringList{"--colours=sepia"} << QStringList{} << 1 << ""
+                                             << "kva32d04: no colours 'sepia' (there are: light, dark, high-contrast)" + tryHelp;
         QTest::newRow("text size without value") << QStringList{"--text-size"} << QStringList{} << 1 << ""
                                                  << "kva32d04: option '--text-size' needs a value" + tryHelp;
     }
@@ -185,6 +187,7 @@ private slots:
         QTest::newRow("--language") << "  --language LANGUAGE ";
         QTest::newRow("--read-aloud") << "  --read-aloud ";
         QTest::newRow("--text-size") << "  --text-size PERCENT ";
+        QTest::newRow("--colours") << "  --colours COLOURS ";
         QTest::newRow("Qt options heading") << "Qt options:";
         QTest::newRow("-platform") << "  -platform NAME ";
         QTest::newRow("-display") << "  -display DISPLAY ";
@@ -224,6 +227,7 @@ private slots:
         QTest::newRow("-style") << QStringList{"-style", "Fusion", "-platform", "offscreen"} << QStringList{};
         QTest::newRow("-session") << QStringList{"-session", "1234", "-platform", "offscreen"} << QStringList{};
         QTest::newRow("--text-size") << QStringList{"--text-size=200", "-platform", "offscreen"} << QStringList{};
+        QTest::newRow("--colours") << QStringList{"--colours", "high-contrast", "-platform", "offscreen"} << QStringList{};
     }
 
     void startsWithAPlatformThatNeedsNoDisplay()

@@ -83,6 +83,25 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>&amp;Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Hoher &amp;Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -163,6 +182,14 @@ Kvatoli-Team</translation>
     <message>
         <source>no text size &apos;%1&apos; (there are: %2)</source>
         <translation>keine Textgröße „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>Show the program in COLOURS (%1) instead of the desktop&apos;s, for this start.</source>
+        <translation>Das Programm für diesen Start in den Farben COLOURS (%1) zeigen statt in denen des Desktops.</translation>
+    </message>
+    <message>
+        <source>no colours &apos;%1&apos; (there are: %2)</source>
+        <translation>keine Farben „%1“ (vorhanden: %2)</translation>
     </message>
 </context>
 <context>
@@ -546,6 +573,10 @@ Kvatoli-Team</translation>
         <source>Te&amp;xt size</source>
         <translation>&amp;Textgröße</translation>
     </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>Far&amp;ben</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -880,6 +911,10 @@ Kvatoli-Team</translation>
     <message>
         <source>Te&amp;xt size</source>
         <translation>&amp;Textgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>Far&amp;ben</translation>
     </message>
 </context>
 <context>

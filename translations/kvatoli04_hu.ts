@@ -83,6 +83,25 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>Az &amp;asztali környezet szerint</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Világos</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sötét</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Nagy kontraszt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -163,6 +182,14 @@ a Kvatoli-csapat</translation>
     <message>
         <source>no text size &apos;%1&apos; (there are: %2)</source>
         <translation>nincs ilyen szövegméret: „%1” (választható: %2)</translation>
+    </message>
+    <message>
+        <source>Show the program in COLOURS (%1) instead of the desktop&apos;s, for this start.</source>
+        <translation>A programot COLOURS színekkel (%1) mutatja az asztali környezet színei helyett, csak erre az indításra.</translation>
+    </message>
+    <message>
+        <source>no colours &apos;%1&apos; (there are: %2)</source>
+        <translation>nincsenek ilyen színek: „%1” (választható: %2)</translation>
     </message>
 </context>
 <context>
@@ -546,6 +573,10 @@ a Kvatoli-csapat</translation>
         <source>Te&amp;xt size</source>
         <translation>&amp;Betűméret</translation>
     </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Színek</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -880,6 +911,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Te&amp;xt size</source>
         <translation>&amp;Betűméret</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Színek</translation>
     </message>
 </context>
 <context>

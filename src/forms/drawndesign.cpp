@@ -1,5 +1,6 @@
 #include "forms/drawndesign.h"
 
+#include "forms/designcolours.h"
 #include "forms/looks.h"
 #include "forms/units.h"
 #include "platform/frameextents.h"
@@ -63,17 +64,20 @@ QSize scaledTwips(QSize twips, double scale)
 
 } // namespace
 
-DrawnDesign::DrawnDesign(QWidget *window, QWidget *area, QSize formTwips, const QFont &windowFont)
+DrawnDesign::DrawnDesign(QWidget *window, QWidget *area, const FormSpec &form, const QFont &windowFont)
     : QObject(window)
     , m_window(window)
     , m_area(area)
-    , m_formTwips(formTwips)
+    , m_formTwips(form.width, form.height)
     , m_windowFont(windowFont)
+    , m_back(form.back)
+    , m_fore(form.fore)
     , m_scale(designScale())
 {
     setObjectName(QLatin1String(kRecordName));
+    paintWindow(window, m_back, m_fore);
     window->setFont(scaledFont(windowFont, m_scale));
-    area->setFixedSize(scaledTwips(formTwips, m_scale));
+    area->setFixedSize(scaledTwips(m_formTwips, m_scale));
 }
 
 DrawnDesign *DrawnDesign::of(const QWidget *window)
@@ -90,8 +94,27 @@ void DrawnDesign::add(QWidget *control, const ControlSpec &entry, const QFont &d
     m_controls.push_back({control, QRect(entry.left, entry.top, entry.width, entry.height), designFont,
                           drawnFrame ? frame->lineWidth() : 0,
                           entry.kind == Kind::Label && entry.caption && *entry.caption,
-                          !(entry.flags & Hidden) && control->parentWidget() == m_area});
+                          !(entry.flags & Hidden) && control->parentWidget() == m_area,
+                          entry.kind, entry.back, entry.fore, entry.flags});
+    paintControl(control, entry.kind, entry.back, entry.fore, entry.flags);
     place(m_controls.back());
+}
+
+void DrawnDesign::recolour()
+{
+    paintWindow(m_window, m_back, m_fore);
+    for (const Control &control : m_controls)
+        if (control.widget)
+            paintControl(control.widget, control.kind, control.back, control.fore, control.flags);
+}
+
+void DrawnDesign::setGround(QWidget *widget, Colour back)
+{
+    for (Control &control : m_controls)
+        if (control.widget == widget) {
+            control.back = back;
+            paintControl(widget, control.kind, back, control.fore, control.flags);
+        }
 }
 
 QFont DrawnDesign::designFontOf(const QWidget *container) const

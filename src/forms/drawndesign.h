@@ -9,16 +9,17 @@
 
 namespace k04d {
 
-// What the form builder drew a window from: each control's place and font as
-// designed, and the window's design size and font. Kept with the window, so
-// that a new text size draws the same widgets again in place: the learner's
-// texts, the run's state, what is shown, enabled and focused stay as they are.
+// What the form builder drew a window from: each control's place, font and
+// colours as designed, and the window's design size, font and colours. Kept
+// with the window, so that a new text size or colour scheme draws the same
+// widgets again in place: the learner's texts, the run's state, what is shown,
+// enabled and focused stay as they are.
 class DrawnDesign : public QObject
 {
     Q_OBJECT
 public:
-    // Made once per window by applyFormSpec, at the scale new windows are drawn at.
-    DrawnDesign(QWidget *window, QWidget *area, QSize formTwips, const QFont &windowFont);
+    // Made once per window by applyFormSpec, in the looks new windows are drawn with.
+    DrawnDesign(QWidget *window, QWidget *area, const FormSpec &form, const QFont &windowFont);
 
     // The record of a window the form builder made, or nullptr.
     static DrawnDesign *of(const QWidget *window);
@@ -33,6 +34,11 @@ public:
     double scale() const { return m_scale; }
     // Draws the window at `scale` times its design.
     void apply(double scale);
+    // Gives the window and every control their colours in the scheme in use.
+    void recolour();
+    // A box's ground changes while the window is open (a gap closes); it is
+    // drawn in that design colour's counterpart, now and after a change of scheme.
+    void setGround(QWidget *control, Colour back);
 
     // The window's size with its frame if it were drawn at `scale`: the area
     // exactly, the menu bar and frame as they are now, the menu bar grown with its font.
@@ -48,6 +54,9 @@ private:
         int lineWidth;    // of a framed control, as designed
         bool fitCaption;  // a label whose caption is fitted to it
         bool covered;     // the area covers it
+        Kind kind;
+        Colour back, fore;
+        unsigned flags;
     };
     void place(const Control &control) const;
     QSize areaSizeAt(double scale) const;
@@ -56,6 +65,7 @@ private:
     QWidget *m_area;
     QSize m_formTwips;
     QFont m_windowFont;
+    Colour m_back, m_fore;
     double m_scale;
     std::vector<Control> m_controls;
 };

@@ -18,30 +18,6 @@ namespace k04d {
 
 namespace {
 
-// The text of a disabled box: grey, so that pieces and closed gaps differ from
-// the boxes a learner types into, yet dark enough to read on every ground they
-// stand on (white, the yellow and the light orange of closed gaps: 4.6:1 or more).
-const QColor kDisabledBoxText(0x55, 0x55, 0x55);
-
-enum ColourGroups { AllGroups, ActiveAndInactive };
-
-// Every colour group by default, so that a disabled control keeps its designed
-// ground; a text colour can leave the Disabled group to the system grey.
-void setColour(QWidget *control, QPalette::ColorRole role, Colour colour, ColourGroups groups = AllGroups)
-{
-    if (colour == kDefault)
-        return;
-    QPalette palette = control->palette();
-    const QColor value = toColour(colour, palette);
-    if (groups == AllGroups) {
-        palette.setColor(QPalette::All, role, value);
-    } else {
-        palette.setColor(QPalette::Active, role, value);
-        palette.setColor(QPalette::Inactive, role, value);
-    }
-    control->setPalette(palette);
-}
-
 Qt::Alignment horizontalAlignment(unsigned flags)
 {
     if (flags & Centred)
@@ -51,13 +27,11 @@ Qt::Alignment horizontalAlignment(unsigned flags)
     return Qt::AlignLeft;
 }
 
-QWidget *makeButton(const ControlSpec &entry, const QString &caption)
+QWidget *makeButton(const QString &caption)
 {
     auto *button = new QPushButton(caption);
     button->setAutoDefault(false);
     useButtonKeys(button);
-    setColour(button, QPalette::Button, entry.back);
-    setColour(button, QPalette::ButtonText, entry.fore);
     return button;
 }
 
@@ -71,11 +45,6 @@ QWidget *makeLabel(const ControlSpec &entry, const QString &caption)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    if (entry.back != kDefault || (entry.flags & Opaque)) {
-        label->setAutoFillBackground(true);
-        setColour(label, QPalette::Window, entry.back);
-    }
-    setColour(label, QPalette::WindowText, entry.fore);
     return label;
 }
 
@@ -86,11 +55,9 @@ QWidget *makeEdit(const ControlSpec &entry)
     edit->setAlignment(Qt::AlignVCenter | horizontalAlignment(entry.flags));
     edit->setReadOnly(entry.flags & Locked);
     edit->setCursorPosition(0);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledBoxText);
-    edit->setPalette(palette);
-    setColour(edit, QPalette::Base, entry.back);
-    setColour(edit, QPalette::Text, entry.fore, ActiveAndInactive);
+    // The boxes a learner types into are framed where the looks frame controls strongly.
+    if ((entry.flags & Flat) && (entry.tag || !(entry.flags & (Locked | Disabled))))
+        edit->setProperty(kFramedWhenStrong, true);
     return edit;
 }
 
@@ -101,28 +68,22 @@ QWidget *makeLogBox(const ControlSpec &entry)
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setReadOnly(entry.flags & Locked);
     box->setTabChangesFocus(true);
-    setColour(box, QPalette::Base, entry.back);
-    setColour(box, QPalette::Text, entry.fore);
     return box;
 }
 
-QWidget *makePanel(const ControlSpec &entry, const QString &caption)
+QWidget *makePanel(const QString &caption)
 {
     auto *panel = new Panel3D;
     panel->setCaption(caption);
-    setColour(panel, QPalette::Window, entry.back);
-    setColour(panel, QPalette::WindowText, entry.fore);
     return panel;
 }
 
-QWidget *makePictureBox(const ControlSpec &entry)
+QWidget *makePictureBox()
 {
     auto *box = new QFrame;
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAutoFillBackground(true);
-    setColour(box, QPalette::Window, entry.back);
-    setColour(box, QPalette::WindowText, entry.fore);
     return box;
 }
 
@@ -130,18 +91,18 @@ QWidget *makeControl(const ControlSpec &entry, const char *context)
 {
     const auto translated = [&] { return QCoreApplication::translate(context, entry.caption); };
     switch (entry.kind) {
-    case Kind::Button: return makeButton(entry, translated());
+    case Kind::Button: return makeButton(translated());
     case Kind::Label: return makeLabel(entry, translated());
     case Kind::Edit: return makeEdit(entry);
     case Kind::LogBox: return makeLogBox(entry);
-    case Kind::Panel3D: return makePanel(entry, translated());
+    case Kind::Panel3D: return makePanel(translated());
     case Kind::AniButton: {
         auto *button = new AniButton;
         useButtonKeys(button);
         return button;
     }
     case Kind::Image: return new ImageBox;
-    case Kind::PictureBox: return makePictureBox(entry);
+    case Kind::PictureBox: return makePictureBox();
     }
     return new QWidget;
 }
@@ -150,7 +111,7 @@ QWidget *makeControl(const ControlSpec &entry, const char *context)
 
 void setBoxColour(QWidget *box, Colour colour)
 {
-    setColour(box, QPalette::Base, colour);
+    DrawnDesign::of(box->window())->setGround(box, colour);
 }
 
 void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form, const char *context)
@@ -161,12 +122,8 @@ void applyFormSpec(QWidget *window, QWidget *area, const FormSpec &form, const c
     window->setWindowTitle(QCoreApplication::translate(context, form.caption));
     // A screen reader says the caption without the blanks that pad it in the title bar.
     window->setAccessibleName(window->windowTitle().simplified());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::All, QPalette::Window, toColour(form.back, palette));
-    palette.setColor(QPalette::All, QPalette::WindowText, toColour(form.fore, palette));
-    window->setPalette(palette);
-    // The window's font and its area's size, at the text size windows are drawn at.
-    new DrawnDesign(window, area, QSize(form.width, form.height), toFont(form.font, window->font()));
+    // The window's colours, font and its area's size, in the looks windows are drawn with.
+    new DrawnDesign(window, area, form, toFont(form.font, window->font()));
     area->setAutoFillBackground(true);
 }
 

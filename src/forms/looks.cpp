@@ -4,6 +4,7 @@ namespace k04d {
 
 namespace {
 double g_designScale = 1.0;
+ColourScheme g_colourScheme = ColourScheme::Light;
 } // namespace
 
 double designScale()
@@ -14,6 +15,16 @@ double designScale()
 void setDesignScale(double scale)
 {
     g_designScale = scale;
+}
+
+ColourScheme colourScheme()
+{
+    return g_colourScheme;
+}
+
+void setColourScheme(ColourScheme scheme)
+{
+    g_colourScheme = scheme;
 }
 
 } // namespace k04d

@@ -14,6 +14,7 @@
 #include "platform/topmost.h"
 #include "record/runlog.h"
 #include "shell/boxbehaviour.h"
+#include "shell/coloursmenu.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
@@ -114,6 +115,7 @@ void ExerciseWindow::buildMenus()
     options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
     new TextSizeMenu(options, this, QCoreApplication::translate("ExerciseWindow", "Te&xt size"));
+    new ColoursMenu(options, this, QCoreApplication::translate("ExerciseWindow", "&Colours"));
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "shell/appinfo.h"
+#include "shell/colours.h"
 #include "shell/language.h"
 #include "shell/readaloud.h"
 #include "shell/textsize.h"
@@ -15,7 +16,7 @@ namespace k04d {
 
 namespace {
 
-enum class Act { Help, Version, Language, ReadAloud, TextSize, PassToQt };
+enum class Act { Help, Version, Language, ReadAloud, TextSize, Colours, PassToQt };
 
 // One option of the command line. A new option is one more line in a table
 // below; what it does is read where the program needs it.
@@ -42,6 +43,10 @@ const Option kProgramOptions[] = {
     {"text-size", nullptr, "PERCENT",
      QT_TRANSLATE_NOOP("CommandLine", "Show every window at PERCENT of its size (%1), for this start."),
      Act::TextSize},
+    // %1: the schemes, "light, dark, high-contrast".
+    {"colours", nullptr, "COLOURS",
+     QT_TRANSLATE_NOOP("CommandLine", "Show the program in COLOURS (%1) instead of the desktop's, for this start."),
+     Act::Colours},
 };
 
 // Qt's own options, which QApplication reads after us: the useful ones are
@@ -73,6 +78,7 @@ const Option kQtOptions[] = {
 // The messages, in one form: "<program>: <what is wrong>; <what to do>".
 const char *const kTryHelp = QT_TRANSLATE_NOOP("CommandLine", "try '%1 --help'.");
 const char *const kNoLanguage = QT_TRANSLATE_NOOP("CommandLine", "no language '%1' (there are: %2)");
+const char *const kNoColours = QT_TRANSLATE_NOOP("CommandLine", "no colours '%1' (there are: %2)");
 const char *const kNoTextSize = QT_TRANSLATE_NOOP("CommandLine", "no text size '%1' (there are: %2)");
 const char *const kUnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
 const char *const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
@@ -93,6 +99,14 @@ QString translated(const char *text)
 QString languageList()
 {
     return availableLanguages().join(QLatin1String(", "));
+}
+
+QString coloursList()
+{
+    QStringList schemes;
+    for (ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark, ColourScheme::HighContrast})
+        schemes.append(schemeName(scheme));
+    return schemes.join(QLatin1String(", "));
 }
 
 QString textSizeList()
@@ -154,6 +168,8 @@ QString optionList(const QString &heading, std::span<const Option> options)
             description = description.arg(languageList());
         if (option.act == Act::TextSize)
             description = description.arg(textSizeList());
+        if (option.act == Act::Colours)
+            description = description.arg(coloursList());
         text += wrapped(description, kDescriptionColumn, kDescriptionColumn);
     }
     return text;
@@ -263,6 +279,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     bool displayGiven = false;
     bool readAloud = false;
     int textSize = 0;
+    std::optional<ColourScheme> colours;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--") && i + 1 < arguments.size())
@@ -305,6 +322,11 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
                 return fail(program, translated(kNoTextSize).arg(value, textSizeList()), tryHelp);
             break;
         }
+        case Act::Colours:
+            colours = schemeNamed(value);
+            if (!colours)
+                return fail(program, translated(kNoColours).arg(value, coloursList()), tryHelp);
+            break;
         case Act::PassToQt:
             if (qstrcmp(option->name, "platform") == 0)
                 platformName = value;
@@ -317,6 +339,7 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
     startReadAloud(readAloud);
     startTextSize(textSize);
+    startColours(colours);
     return std::nullopt;
 }
 

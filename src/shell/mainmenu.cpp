@@ -9,6 +9,7 @@
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/aboutwindow.h"
+#include "shell/coloursmenu.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
@@ -119,6 +120,7 @@ MainMenu::MainMenu()
     options->addAction(QCoreApplication::translate("MainMenu", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
     new TextSizeMenu(options, this, QCoreApplication::translate("MainMenu", "Te&xt size"));
+    new ColoursMenu(options, this, QCoreApplication::translate("MainMenu", "&Colours"));
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *aboutItem = help->addAction(QCoreApplication::translate("MainMenu", "&About..."), this, &MainMenu::about);

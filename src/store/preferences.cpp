@@ -9,6 +9,8 @@ namespace k04d::store {
 namespace {
 const char kReadAloudKey[] = "readAloud";
 const char kTextSizeKey[] = "textSize";
+const char kColoursKey[] = "colours";
+const char kDesktopColoursKey[] = "desktopColours";
 
 // Written now: a program that is killed later keeps the choice. Without a home
 // the choice lasts as long as the program.
@@ -59,6 +61,26 @@ int keptTextSize()
 void keepTextSize(int percent)
 {
     keep(kTextSizeKey, percent);
+}
+
+QString keptColours()
+{
+    return kept(kColoursKey, QString()).toString();
+}
+
+void keepColours(const QString &colours)
+{
+    keep(kColoursKey, colours);
+}
+
+QString keptDesktopColours()
+{
+    return kept(kDesktopColoursKey, QString()).toString();
+}
+
+void keepDesktopColours(const QString &colours)
+{
+    keep(kDesktopColoursKey, colours);
 }
 
 } // namespace k04d::store

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace k04d::store {
 
@@ -11,5 +12,13 @@ void keepReadAloud(bool on);
 // The text size, in percent of the designs; 100 when none was kept.
 int keptTextSize();
 void keepTextSize(int percent);
+
+// The colours chosen ("desktop", "light", "dark", "high-contrast"); empty when none was kept.
+QString keptColours();
+void keepColours(const QString &colours);
+// The colours the desktop asked for when it last told the program, to start in
+// them before it can be asked again; empty when it never told.
+QString keptDesktopColours();
+void keepDesktopColours(const QString &colours);
 
 } // namespace k04d::store
