@@ -8,6 +8,8 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QFileInfo>
+#include <QThread>
 #include <QWidget>
 
 namespace k04d {
@@ -118,15 +120,31 @@ void followDesktopColoursOnceDrawn(QWidget *firstWindow)
 
 void followDesktopColours()
 {
-    static DesktopColours *following = nullptr;
-    if (following)
+    static bool started = false;
+    if (started)
         return;
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    following = new DesktopColours(bus, QCoreApplication::instance());
-    if (bus.isConnected())
-        following->read();
-    else
+    started = true;
+    // Without a session bus there is no portal: nothing is tried (D-Bus would
+    // otherwise launch a bus of its own for the X display).
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        && (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus")))) {
         setDesktopScheme(ColourScheme::Light);
+        return;
+    }
+    // Connecting waits for the bus to answer: a thread of its own waits, not the windows.
+    QThread *connecting = QThread::create([] {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [bus] {
+            if (!bus.isConnected()) {
+                setDesktopScheme(ColourScheme::Light);
+                return;
+            }
+            (new DesktopColours(bus, QCoreApplication::instance()))->read();
+        }, Qt::QueuedConnection);
+    });
+    QObject::connect(connecting, &QThread::finished, connecting, &QObject::deleteLater);
+    connecting->start();
 }
 
 } // namespace k04d
