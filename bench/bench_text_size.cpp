@@ -36,7 +36,8 @@ std::vector<double> timeSteps(QWidget *window)
                 painted.arm(window->objectName());
                 QElapsedTimer clock;
                 clock.start();
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                QWidget *focused = QApplication::focusWidget();
+                QTest::keyClick(focused && focused->window() == window ? focused : window,
                                 direction > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
                 if (!painted.wait())
                     qFatal("%s was not painted", qPrintable(window->objectName()));
@@ -52,6 +53,7 @@ void report(const char *what, std::vector<double> times)
     const double slowest = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     std::printf("%-44s median %6.1f ms, slowest %6.1f ms over %zu changes (goal %.0f ms)\n", what, median(times),
                 slowest, times.size(), kGoalMs);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -62,9 +64,9 @@ int main(int argc, char *argv[])
     const test::MessageLog messages; // a wrong answer would otherwise wait for OK
     test::resetProgram();
     QWidget *exercise = test::openExercise(Exercise::E5);
-    exercise->activateWindow();
-    if (!QTest::qWaitForWindowActive(exercise))
-        qFatal("Exercise 5 did not become active");
+    // The keys go to the window's controls directly: without a window manager it may not become active.
+    if (!QTest::qWaitForWindowExposed(exercise))
+        qFatal("Exercise 5 was not shown");
     test::click(test::button(exercise, QStringLiteral("Command1")));
     QLineEdit *gap = test::edit(exercise, QStringLiteral("Text14(0)"));
     test::click(gap);
@@ -77,9 +79,8 @@ int main(int argc, char *argv[])
     test::closeAllWindows();
     QWidget *menu = test::openMainMenu();
     test::control<QAction>(menu, QStringLiteral("mnuResults"))->trigger();
-    menu->activateWindow();
-    if (!QTest::qWaitForWindowActive(menu))
-        qFatal("The main menu did not become active");
+    if (!QTest::qWaitForWindowExposed(menu))
+        qFatal("The main menu was not shown");
     report("main menu, the Results window open", timeSteps(menu));
     setTextSize(100);
     return 0;
