@@ -68,8 +68,11 @@ TextSizeMenu::TextSizeMenu(QMenu *options, QWidget *window, const QString &title
     m_note = m_menu->addAction(QString());
     m_note->setObjectName(QStringLiteral("mnuTextSizeNote"));
     m_note->setEnabled(false);
+    // What fits the screen is measured when the menu opens, not at every window's opening.
     connect(m_menu, &QMenu::aboutToShow, this, &TextSizeMenu::update);
-    update();
+    if (QAction *chosen = sizeItem(chosenTextSize()))
+        chosen->setChecked(true);
+    m_note->setVisible(false);
 }
 
 QAction *TextSizeMenu::sizeItem(int percent) const

@@ -23,7 +23,7 @@ public:
     QAction *sizeItem(int percent) const;
     QAction *noteItem() const { return m_note; }
 
-    // Check marks, greyed sizes and the note, as they stand now.
+    // Check marks, greyed sizes and the note, as they stand now; done as the menu opens.
     void update();
 
 private:
