@@ -80,6 +80,17 @@ private slots:
                                                 << "kva32d04: option '--language' needs a value" + tryHelp;
         QTest::newRow("language empty") << QStringList{"--language="} << QStringList{} << 1 << ""
                                         << "kva32d04: option '--language' needs a value" + tryHelp;
+        const QString noTextSize = QStringLiteral("kva32d04: no text size '%1' (there are: 100, 125, 150, 175, 200)");
+        QTest::newRow("text size not offered") << QStringList{"--text-size=300"} << QStringList{} << 1 << ""
+                                               << noTextSize.arg("300") + tryHelp;
+        QTest::newRow("text size with a sign") << QStringList{"--text-size", "150%"} << QStringList{} << 1 << ""
+                                               << noTextSize.arg("150%") + tryHelp;
+        QTest::newRow("text size empty") << QStringList{"--text-size="} << QStringList{} << 1 << ""
+                                         << noTextSize.arg("") + tryHelp;
+        QTest::newRow("colours not offered") << QStringList{"--colours=sepia"} << QStringList{} << 1 << ""
+                                             << "kva32d04: no colours 'sepia' (there are: light, dark, high-contrast)" + tryHelp;
+        QTest::newRow("text size without value") << QStringList{"--text-size"} << QStringList{} << 1 << ""
+                                                 << "kva32d04: option '--text-size' needs a value" + tryHelp;
     }
 
     // --help and the errors in the language asked for, on the command line or by the desktop.
@@ -175,6 +186,8 @@ private slots:
         QTest::newRow("--version") << "  -v, --version ";
         QTest::newRow("--language") << "  --language LANGUAGE ";
         QTest::newRow("--read-aloud") << "  --read-aloud ";
+        QTest::newRow("--text-size") << "  --text-size PERCENT ";
+        QTest::newRow("--colours") << "  --colours COLOURS ";
         QTest::newRow("Qt options heading") << "Qt options:";
         QTest::newRow("-platform") << "  -platform NAME ";
         QTest::newRow("-display") << "  -display DISPLAY ";
@@ -213,6 +226,8 @@ private slots:
         // Qt's other options pass through, shown in --help or not.
         QTest::newRow("-style") << QStringList{"-style", "Fusion", "-platform", "offscreen"} << QStringList{};
         QTest::newRow("-session") << QStringList{"-session", "1234", "-platform", "offscreen"} << QStringList{};
+        QTest::newRow("--text-size") << QStringList{"--text-size=200", "-platform", "offscreen"} << QStringList{};
+        QTest::newRow("--colours") << QStringList{"--colours", "high-contrast", "-platform", "offscreen"} << QStringList{};
     }
 
     void startsWithAPlatformThatNeedsNoDisplay()

@@ -715,7 +715,7 @@ private slots:
         }
     }
 
-    // The handbook names Read aloud, Say again and Results, their menu and their
+    // The handbook names Read aloud, Say again, Results, Text size and Colours, their menu and their
     // keys as the program in the same language shows them.
     void handbookNamesTheReadAloudItems_data()
     {
@@ -742,6 +742,10 @@ private slots:
             {"buttons.html", "mnuResults", true, false, false},
             {"keyboard.html", "mnuResults", true, true, false},
             {"menu.html", "mnuResults", true, true, false},
+            {"seeing.html", "mnuTextSize", true, true, false},
+            {"keyboard.html", "mnuTextSize", true, true, false},
+            {"seeing.html", "mnuColours", true, true, false},
+            {"keyboard.html", "mnuColours", true, true, false},
         };
         for (const QString &language : availableLanguages())
             for (const Mention &mention : mentions)

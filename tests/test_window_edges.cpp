@@ -1,12 +1,16 @@
 // Nothing a learner can see or click is cut by a window's edge: every shown
 // control lies inside its window's area, in every window, the hint line shown;
-// every caption fits its control. In English and in every translation.
+// every caption fits its control. In English and in every translation, at
+// every text size, on a screen of 1920×1080, where every window fits at 200 %.
+#include "forms/drawndesign.h"
 #include "platform/panel3d.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
 #include "shell/language.h"
+#include "shell/textsize.h"
 #include "shell/windows.h"
 #include "support/everywindow.h"
+#include "support/offscreenscreen.h"
 #include "support/program.h"
 #include "support/sampleruns.h"
 #include "record/runlog.h"
@@ -17,6 +21,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtMath>
 #include <QTest>
 
@@ -119,13 +124,29 @@ QHash<QString, double> labelSizes(QWidget *window)
     return sizes;
 }
 
+// Rows of every language, window and text size.
 void addLanguageRows(const QStringList &rows)
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("size");
     for (const QString &language : availableLanguages())
         for (const QString &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, row))) << language << row;
+            for (int size : textSizes())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 %").arg(language, row).arg(size)))
+                    << language << row << size;
+}
+
+// A window of a design is drawn at the size chosen, and lies on the screen with its frame.
+QString offScreen(QWidget *window, int size)
+{
+    if (DrawnDesign::of(window) && shownScale(window) != size / 100.0)
+        return QStringLiteral("%1 shown at %2").arg(window->objectName()).arg(shownScale(window));
+    const QRect free = window->screen()->availableGeometry();
+    if (window->objectName() != QLatin1String("hatter") && !free.contains(window->frameGeometry()))
+        return QStringLiteral("%1 at %2,%3 %4×%5").arg(window->objectName()).arg(window->frameGeometry().x())
+            .arg(window->frameGeometry().y()).arg(window->frameGeometry().width()).arg(window->frameGeometry().height());
+    return QString();
 }
 
 } // namespace
@@ -135,7 +156,11 @@ class TestWindowEdges : public QObject
     Q_OBJECT
 private slots:
     void init() { resetProgram(); }
-    void cleanup() { useLanguage(QLocale(QLocale::English)); }
+    void cleanup()
+    {
+        useLanguage(QLocale(QLocale::English));
+        setTextSize(100);
+    }
 
     void exerciseWindows_data()
     {
@@ -146,12 +171,15 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, row);
+        QFETCH(int, size);
         useLanguage(QLocale(language));
+        setTextSize(size);
         const QStringList names{"1a", "1b", "2a", "2b", "2c", "3", "4", "5"};
         QWidget *window = openExercise(static_cast<Exercise>(names.indexOf(row)));
         QVERIFY(window);
         click(button(window, QStringLiteral("Command13"))); // Char shows the hint line
         QCOMPARE(cutControls(window), QStringList());
+        QCOMPARE(offScreen(window, size), QString());
     }
 
     void mainMenuAndAbout_data() { addLanguageRows({"menu and About"}); }
@@ -159,12 +187,16 @@ private slots:
     void mainMenuAndAbout()
     {
         QFETCH(QString, language);
+        QFETCH(int, size);
         useLanguage(QLocale(language));
+        setTextSize(size);
         QWidget *menu = openMainMenu();
         QCOMPARE(cutControls(menu), QStringList());
+        QCOMPARE(offScreen(menu, size), QString());
         Common::AboutSeen = 1;
         QWidget *about = showAboutBox();
         QCOMPARE(cutControls(about), QStringList());
+        QCOMPARE(offScreen(about, size), QString());
     }
 
     // The measure itself: an italic caption that wraps into a line its label
@@ -216,6 +248,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, row);
+        QFETCH(int, size);
+        setTextSize(size);
         const QHash<QString, double> englishSizes = labelSizes(openWindow(row));
         resetProgram();
         useLanguage(QLocale(language));
@@ -223,6 +257,7 @@ private slots:
         QVERIFY(window);
         if (QPushButton *charButton = window->findChild<QPushButton *>(QStringLiteral("Command13")))
             click(charButton); // the hint line too
+        QCOMPARE(offScreen(window, size), QString());
         const QStringList overflowing = overflowingCaptions(window);
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
         // A label may shrink its font to fit, but stays easy to read.
@@ -278,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowEdges)
+K04D_TEST_MAIN_ON_SCREEN(TestWindowEdges, 1920, 1080, 96)
 #include "test_window_edges.moc"

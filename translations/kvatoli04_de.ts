@@ -83,6 +83,25 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>&amp;Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Hoher &amp;Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -155,6 +174,22 @@ Kvatoli-Team</translation>
     <message>
         <source>Start with Read aloud on: confirmed Hungarian answers are spoken.</source>
         <translation>Mit eingeschaltetem Vorlesen starten: bestätigte ungarische Antworten werden gesprochen.</translation>
+    </message>
+    <message>
+        <source>Show every window at PERCENT of its size (%1), for this start.</source>
+        <translation>Jedes Fenster für diesen Start mit PERCENT Prozent seiner Größe zeigen (%1).</translation>
+    </message>
+    <message>
+        <source>Show the program in COLOURS (%1) instead of the desktop&apos;s, for this start.</source>
+        <translation>Das Programm für diesen Start in den Farben COLOURS (%1) zeigen statt in denen des Desktops.</translation>
+    </message>
+    <message>
+        <source>no colours &apos;%1&apos; (there are: %2)</source>
+        <translation>keine Farben „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>no text size &apos;%1&apos; (there are: %2)</source>
+        <translation>keine Textgröße „%1“ (vorhanden: %2)</translation>
     </message>
 </context>
 <context>
@@ -573,6 +608,14 @@ Kvatoli-Team</translation>
     <message>
         <source>E&amp;xplain mistakes</source>
         <translation>Fehler er&amp;klären</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>Far&amp;ben</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1195,14 @@ Kvatoli-Team</translation>
         <source>Res&amp;ults</source>
         <translation>&amp;Ergebnisse</translation>
     </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>Far&amp;ben</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1459,6 +1510,29 @@ Kvatoli-Team</translation>
     <message>
         <source>The speech service speech-dispatcher could not be started: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed and that its settings let programs start it, then start the program again.</source>
         <translation>Der Sprachdienst speech-dispatcher konnte nicht gestartet werden: Prüfen Sie, ob die Debian-Pakete speech-dispatcher und speech-dispatcher-espeak-ng installiert sind und ob seine Einstellungen Programmen erlauben, ihn zu starten, und starten Sie dann das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>TextSize</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Larger</source>
+        <translation>&amp;Größer</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller</source>
+        <translation>&amp;Kleiner</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Zu groß für diesen Bildschirm</translation>
+    </message>
+    <message>
+        <source>Shown at %1: the largest size that fits this screen</source>
+        <translation>Angezeigt mit %1: die größte Größe, die auf diesen Bildschirm passt</translation>
     </message>
 </context>
 </TS>

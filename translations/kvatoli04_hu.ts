@@ -83,6 +83,25 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>Az &amp;asztali környezet szerint</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Világos</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sötét</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Nagy kontraszt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -155,6 +174,22 @@ a Kvatoli-csapat</translation>
     <message>
         <source>Start with Read aloud on: confirmed Hungarian answers are spoken.</source>
         <translation>Bekapcsolt felolvasással indul: a program kimondja az elfogadott magyar válaszokat.</translation>
+    </message>
+    <message>
+        <source>Show every window at PERCENT of its size (%1), for this start.</source>
+        <translation>Minden ablakot a mérete PERCENT százalékán mutat (%1), csak erre az indításra.</translation>
+    </message>
+    <message>
+        <source>Show the program in COLOURS (%1) instead of the desktop&apos;s, for this start.</source>
+        <translation>A programot COLOURS színekkel (%1) mutatja az asztali környezet színei helyett, csak erre az indításra.</translation>
+    </message>
+    <message>
+        <source>no colours &apos;%1&apos; (there are: %2)</source>
+        <translation>nincsenek ilyen színek: „%1” (választható: %2)</translation>
+    </message>
+    <message>
+        <source>no text size &apos;%1&apos; (there are: %2)</source>
+        <translation>nincs ilyen szövegméret: „%1” (választható: %2)</translation>
     </message>
 </context>
 <context>
@@ -573,6 +608,14 @@ a Kvatoli-csapat</translation>
     <message>
         <source>E&amp;xplain mistakes</source>
         <translation>Hibák &amp;magyarázata</translation>
+    </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Betűméret</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Színek</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1195,14 @@ a Kvatoli-csapat</translation>
         <source>Res&amp;ults</source>
         <translation>&amp;Eredmények</translation>
     </message>
+    <message>
+        <source>Text si&amp;ze</source>
+        <translation>&amp;Betűméret</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Színek</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1459,6 +1510,29 @@ a Kvatoli-csapat</translation>
     <message>
         <source>The speech service speech-dispatcher could not be started: check that the Debian packages speech-dispatcher and speech-dispatcher-espeak-ng are installed and that its settings let programs start it, then start the program again.</source>
         <translation>A speech-dispatcher beszédszolgáltatást nem sikerült elindítani: nézd meg, telepítve van-e a speech-dispatcher és a speech-dispatcher-espeak-ng Debian-csomag, és a beállításai engedik-e, hogy programok elindítsák, aztán indítsd újra a programot.</translation>
+    </message>
+</context>
+<context>
+    <name>TextSize</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Larger</source>
+        <translation>&amp;Nagyobb</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller</source>
+        <translation>&amp;Kisebb</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Túl nagy ehhez a képernyőhöz</translation>
+    </message>
+    <message>
+        <source>Shown at %1: the largest size that fits this screen</source>
+        <translation>Megjelenítve: %1, a legnagyobb méret, amely elfér ezen a képernyőn</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,14 @@ QColor toColour(Colour colour, const QPalette &palette)
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QRect twipsToRect(int left, int top, int width, int height)
+QRect twipsToRect(int left, int top, int width, int height, double scale)
 {
-    const int x = twipsToPixels(left);
-    const int y = twipsToPixels(top);
+    const int x = twipsToPixels(left * scale);
+    const int y = twipsToPixels(top * scale);
     // Right and bottom edges are rounded themselves, so that controls designed
     // to touch still touch.
-    return QRect(QPoint(x, y), QPoint(twipsToPixels(left + width) - 1, twipsToPixels(top + height) - 1));
+    return QRect(QPoint(x, y),
+                 QPoint(twipsToPixels((left + width) * scale) - 1, twipsToPixels((top + height) * scale) - 1));
 }
 
 std::span<const FontStandIn> fontStandIns()
@@ -55,6 +56,15 @@ QFont toFont(const FontSpec &design, const QFont &windowFont)
     font.setBold(design.style & Bold);
     font.setItalic(design.style & Italic);
     return font;
+}
+
+QFont scaledFont(const QFont &font, double scale)
+{
+    if (scale == 1.0 || font.pointSizeF() <= 0)
+        return font;
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
 }
 
 } // namespace k04d

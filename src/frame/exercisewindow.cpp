@@ -16,10 +16,12 @@
 #include "platform/topmost.h"
 #include "record/runlog.h"
 #include "shell/boxbehaviour.h"
+#include "shell/coloursmenu.h"
 #include "shell/common.h"
 #include "shell/explainmistakes.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
+#include "shell/textsizemenu.h"
 #include "shell/windows.h"
 
 #include <QAction>
@@ -117,6 +119,8 @@ void ExerciseWindow::buildMenus()
     });
     options->addAction(QCoreApplication::translate("ExerciseWindow", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
+    new TextSizeMenu(options, this, QCoreApplication::translate("ExerciseWindow", "Text si&ze"));
+    new ColoursMenu(options, this, QCoreApplication::translate("ExerciseWindow", "&Colours"));
 
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("ExerciseWindow", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

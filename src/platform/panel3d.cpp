@@ -28,9 +28,14 @@ void Panel3D::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setFont(font());
     const QRect area = contentsRect();
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawText(area.translated(1, 1), Qt::AlignCenter, m_caption);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The engraved shadow reads only as light under dark letters; on a dark
+    // ground it would blur light letters.
+    const QColor text = palette().color(QPalette::WindowText);
+    if (text.lightness() < palette().color(QPalette::Window).lightness()) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(area.translated(1, 1), Qt::AlignCenter, m_caption);
+    }
+    painter.setPen(text);
     painter.drawText(area, Qt::AlignCenter, m_caption);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPainter>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -51,7 +52,66 @@ void withSharedPalette(const QStyleOptionComplex *option, const Draw &draw)
         draw(option);
 }
 
+StrongFrames &frames()
+{
+    static StrongFrames current;
+    return current;
+}
+
+// Where the style's own frames are drawn over with strong ones, and whether
+// the focus shows there.
+bool framedStrongly(QStyle::PrimitiveElement element, const QStyleOption *option, const QWidget *widget)
+{
+    switch (element) {
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_Frame:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_FrameFocusRect:
+        return true;
+    case QStyle::PE_PanelLineEdit: {
+        const auto *edit = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        return edit && edit->lineWidth == 0 && widget && widget->property(kFramedWhenStrong).toBool();
+    }
+    default:
+        return false;
+    }
+}
+
+void drawStrongFrame(QStyle::PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget)
+{
+    const StrongFrames &strong = frames();
+    if (!strong.border.isValid() || !option || !framedStrongly(element, option, widget))
+        return;
+    const bool focused = element == QStyle::PE_FrameFocusRect || (option->state & QStyle::State_HasFocus);
+    // A flat box is framed in its own text colour, which may tell what kind of box it is.
+    const QColor border = element == QStyle::PE_PanelLineEdit ? option->palette.color(QPalette::Text) : strong.border;
+    QColor colour = focused && strong.focus.isValid() ? strong.focus : border;
+    // A greyed button looks greyed; a closed gap keeps its frame.
+    if (!(option->state & QStyle::State_Enabled) && element == QStyle::PE_PanelButtonCommand)
+        colour.setAlpha(110);
+    const int width = focused ? strong.focusWidth : strong.width;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const int inset = width / 2;
+    painter->drawRect(option->rect.adjusted(inset, inset, -inset - (width % 2), -inset - (width % 2)));
+    painter->restore();
+}
+
 } // namespace
+
+void setStrongFrames(const StrongFrames &strong)
+{
+    frames() = strong;
+}
+
+const StrongFrames &strongFrames()
+{
+    return frames();
+}
 
 QPalette sharedPalette(const QPalette &palette)
 {
@@ -88,6 +148,7 @@ void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     withSharedPalette(option, [&](const QStyleOption *shared) {
         QProxyStyle::drawPrimitive(element, shared, painter, widget);
     });
+    drawStrongFrame(element, option, painter, widget);
 }
 
 void SharedPaletteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

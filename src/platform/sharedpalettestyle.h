@@ -27,6 +27,21 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 };
 
+// Borders and the focus drawn over the style's own, in colours that stand out
+// from every ground (the dark and high-contrast looks): text boxes, buttons,
+// scrolling boxes, check boxes, and the flat boxes marked kFramedWhenStrong.
+// An invalid border leaves the style's own frames alone.
+struct StrongFrames {
+    QColor border;
+    QColor focus;
+    int width = 1;
+    int focusWidth = 2;
+};
+void setStrongFrames(const StrongFrames &frames);
+const StrongFrames &strongFrames();
+// A flat text box with this property true is framed too: the boxes a learner types into.
+inline constexpr char kFramedWhenStrong[] = "k04dFramedWhenStrong";
+
 // Makes SharedPaletteStyle the application's style, over the style in use; once.
 void useSharedPaletteStyle();
 

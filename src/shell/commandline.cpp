@@ -1,9 +1,11 @@
 #include "shell/commandline.h"
 
 #include "shell/appinfo.h"
+#include "shell/colours.h"
 #include "shell/language.h"
 #include "shell/explainmistakes.h"
 #include "shell/readaloud.h"
+#include "shell/textsize.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,7 +17,7 @@ namespace k04d {
 
 namespace {
 
-enum class Act { Help, Version, Language, ReadAloud, PassToQt };
+enum class Act { Help, Version, Language, ReadAloud, TextSize, Colours, PassToQt };
 
 // One option of the command line. A new option is one more line in a table
 // below; what it does is read where the program needs it.
@@ -38,6 +40,14 @@ const Option kProgramOptions[] = {
     {"read-aloud", nullptr, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Start with Read aloud on: confirmed Hungarian answers are spoken."),
      Act::ReadAloud},
+    // %1: the sizes there are, "100, 125, 150, 175, 200".
+    {"text-size", nullptr, "PERCENT",
+     QT_TRANSLATE_NOOP("CommandLine", "Show every window at PERCENT of its size (%1), for this start."),
+     Act::TextSize},
+    // %1: the schemes, "light, dark, high-contrast".
+    {"colours", nullptr, "COLOURS",
+     QT_TRANSLATE_NOOP("CommandLine", "Show the program in COLOURS (%1) instead of the desktop's, for this start."),
+     Act::Colours},
 };
 
 // Qt's own options, which QApplication reads after us: the useful ones are
@@ -69,6 +79,8 @@ const Option kQtOptions[] = {
 // The messages, in one form: "<program>: <what is wrong>; <what to do>".
 const char *const kTryHelp = QT_TRANSLATE_NOOP("CommandLine", "try '%1 --help'.");
 const char *const kNoLanguage = QT_TRANSLATE_NOOP("CommandLine", "no language '%1' (there are: %2)");
+const char *const kNoColours = QT_TRANSLATE_NOOP("CommandLine", "no colours '%1' (there are: %2)");
+const char *const kNoTextSize = QT_TRANSLATE_NOOP("CommandLine", "no text size '%1' (there are: %2)");
 const char *const kUnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
 const char *const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
 const char *const kNeedsValue = QT_TRANSLATE_NOOP("CommandLine", "option '%1' needs a value");
@@ -88,6 +100,22 @@ QString translated(const char *text)
 QString languageList()
 {
     return availableLanguages().join(QLatin1String(", "));
+}
+
+QString coloursList()
+{
+    QStringList schemes;
+    for (ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark, ColourScheme::HighContrast})
+        schemes.append(schemeName(scheme));
+    return schemes.join(QLatin1String(", "));
+}
+
+QString textSizeList()
+{
+    QStringList sizes;
+    for (int size : textSizes())
+        sizes.append(QString::number(size));
+    return sizes.join(QLatin1String(", "));
 }
 
 // Qt's options are single-dash words (-platform offscreen), ours double-dash.
@@ -139,6 +167,10 @@ QString optionList(const QString &heading, std::span<const Option> options)
         QString description = translated(option.description);
         if (option.act == Act::Language)
             description = description.arg(languageList());
+        if (option.act == Act::TextSize)
+            description = description.arg(textSizeList());
+        if (option.act == Act::Colours)
+            description = description.arg(coloursList());
         text += wrapped(description, kDescriptionColumn, kDescriptionColumn);
     }
     return text;
@@ -247,6 +279,8 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
     QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
     bool displayGiven = false;
     bool readAloud = false;
+    int textSize = 0;
+    std::optional<ColourScheme> colours;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--") && i + 1 < arguments.size())
@@ -282,6 +316,18 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         case Act::ReadAloud:
             readAloud = true;
             break;
+        case Act::TextSize: {
+            bool number = false;
+            textSize = value.toInt(&number);
+            if (!number || !isTextSize(textSize))
+                return fail(program, translated(kNoTextSize).arg(value, textSizeList()), tryHelp);
+            break;
+        }
+        case Act::Colours:
+            colours = schemeNamed(value);
+            if (!colours)
+                return fail(program, translated(kNoColours).arg(value, coloursList()), tryHelp);
+            break;
         case Act::PassToQt:
             if (qstrcmp(option->name, "platform") == 0)
                 platformName = value;
@@ -294,6 +340,8 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
         return fail(program, translated(kNoDisplay), translated(kStartFromDesktop));
     startReadAloud(readAloud);
     startExplainMistakes();
+    startTextSize(textSize);
+    startColours(colours);
     return std::nullopt;
 }
 

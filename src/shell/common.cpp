@@ -2,11 +2,14 @@
 
 #include "platform/frameextents.h"
 #include "platform/screen.h"
+#include "shell/textsize.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace k04d::Common {
@@ -32,14 +35,24 @@ QSize frameExtent(QWidget &form)
 
 void CenterForm(QWidget &form)
 {
-    const QSize outer = form.frameGeometry().size() + frameExtent(form);
+    QSize outer = form.frameGeometry().size() + frameExtent(form);
+    // At the text size that fits the screen, which may be smaller than the one chosen.
+    if (fitToScreen(&form, outer))
+        outer = form.frameGeometry().size() + frameExtent(form);
     const QPointF twips = centredPosition(static_cast<float>(screenWidthTwips()),
                                           static_cast<float>(screenHeightTwips()),
                                           static_cast<float>(pixelsToTwips(outer.width())),
                                           static_cast<float>(pixelsToTwips(outer.height())));
     // The window system places the window on the nearest pixel.
-    form.move(static_cast<int>(std::lround(twips.x() / kTwipsPerPixel)),
-              static_cast<int>(std::lround(twips.y() / kTwipsPerPixel)));
+    QPoint place(static_cast<int>(std::lround(twips.x() / kTwipsPerPixel)),
+                 static_cast<int>(std::lround(twips.y() / kTwipsPerPixel)));
+    // Its title bar and menu bar stay within reach, clear of the desktop's panels.
+    if (const QScreen *screen = form.screen()) {
+        const QRect free = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
+        place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    }
+    form.move(place);
 }
 
 void InitMessages()

@@ -22,7 +22,9 @@ inline int PictureCount = 0;
 inline int AboutSeen = 0;
 
 // Centres the window's outer frame on the screen: single-precision arithmetic
-// in twips, no rounding, no clamping.
+// in twips, no rounding. A window drawn larger than the screen is first drawn at
+// a text size that fits (textsize.h), and the frame is kept within the screen's
+// work area, so that its title bar and menu bar can be reached.
 void CenterForm(QWidget &form);
 
 // The position CenterForm computes, in twips.

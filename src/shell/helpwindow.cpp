@@ -4,6 +4,7 @@
 #include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
 #include "forms/buttonkeys.h"
+#include "forms/looks.h"
 #include "platform/frameextents.h"
 #include "shell/handbook.h"
 #include "shell/helpkey.h"
@@ -160,7 +161,8 @@ HelpWindow::HelpWindow()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     installHelpKey(this);
-    resize(560, 520);
+    // Room for as many words a line at any text size; the screen may take some back (placeBeside).
+    resize((QSizeF(560, 520) * designScale()).toSize());
 }
 
 void HelpWindow::showPage(const QString &page)

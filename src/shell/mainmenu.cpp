@@ -9,9 +9,11 @@
 #include "platform/pointer.h"
 #include "platform/topmost.h"
 #include "shell/aboutwindow.h"
+#include "shell/coloursmenu.h"
 #include "shell/common.h"
 #include "shell/helpkey.h"
 #include "shell/resultswindow.h"
+#include "shell/textsizemenu.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
@@ -117,6 +119,8 @@ MainMenu::MainMenu()
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->addAction(QCoreApplication::translate("MainMenu", "Res&ults"), this, [this] { showResultsWindow(this); })
         ->setObjectName(QStringLiteral("mnuResults"));
+    new TextSizeMenu(options, this, QCoreApplication::translate("MainMenu", "Text si&ze"));
+    new ColoursMenu(options, this, QCoreApplication::translate("MainMenu", "&Colours"));
     QMenu *help = menuBar()->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *aboutItem = help->addAction(QCoreApplication::translate("MainMenu", "&About..."), this, &MainMenu::about);
