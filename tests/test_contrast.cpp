@@ -3,6 +3,7 @@
 // (4.5:1, or 3:1 for large text) but for the pairs the designs give; dark asks
 // 4.5:1 of every text, high contrast 7:1. In dark and high contrast every
 // control's border, the gaps' frames and the focus stand out 3:1 from the ground.
+#include "forms/reachablebutton.h"
 #include "platform/anibutton.h"
 #include "platform/panel3d.h"
 #include "platform/sharedpalettestyle.h"
@@ -264,8 +265,13 @@ private slots:
             const QColor ground = groundBehind(control->parentWidget(), QPalette::Active);
             const QColor border = ringColour(drawnEdge(control));
             const double ratio = contrast(border, ground);
-            lowestBorder = std::min(lowestBorder, ratio);
-            if (ratio < 3.0)
+            // A greyed button that the keyboard still reaches is inactive: its
+            // border may be faint, but its focus must be seen.
+            auto *reachable = qobject_cast<ReachableButton *>(control);
+            const bool inactive = reachable && !reachable->isAvailable();
+            if (!inactive)
+                lowestBorder = std::min(lowestBorder, ratio);
+            if (ratio < 3.0 && !inactive)
                 failing << QStringLiteral("%1 border %2 on %3: %4").arg(control->objectName(), border.name(), ground.name())
                                .arg(ratio, 0, 'f', 2);
             if (!control->isEnabled() || control->focusPolicy() == Qt::NoFocus)

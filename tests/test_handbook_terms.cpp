@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -106,7 +107,8 @@ private slots:
     }
 
     // The Alt+O row of the keyboard page lists the items of the Options menu
-    // of an exercise window and of the main menu, as the menus show them.
+    // of an exercise window and of the main menu, as the menus show them, and
+    // no two items share an access key (a shared one would only move between them).
     void keyboardPageListsEveryOptionsItem_data() { addLanguageRows(); }
     void keyboardPageListsEveryOptionsItem()
     {
@@ -118,9 +120,18 @@ private slots:
         QVERIFY(!row.isEmpty());
         const auto namesEveryItem = [&row](QWidget *window) {
             const QList<QAction *> items = control<QMenu>(window, QStringLiteral("mnuOptions"))->actions();
-            for (QAction *item : items)
+            QHash<QChar, QString> keys;
+            for (QAction *item : items) {
                 if (!row.contains(withoutAccessKey(item->text())))
                     return item->text() + QStringLiteral(" is missing in: ") + row;
+                const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+                if (amp < 0 || amp + 1 >= item->text().size())
+                    return item->text() + QStringLiteral(" has no access key");
+                const QChar key = item->text().at(amp + 1).toLower();
+                if (keys.contains(key))
+                    return item->text() + QStringLiteral(" shares its access key with ") + keys.value(key);
+                keys.insert(key, item->text());
+            }
             return items.isEmpty() ? QStringLiteral("no Options items") : QString();
         };
         QWidget *menu = openMainMenu();
@@ -128,7 +139,7 @@ private slots:
         QCOMPARE(namesEveryItem(menu), QString());
         QWidget *exercise = openExercise(Exercise::E3);
         QVERIFY(exercise);
-        QCOMPARE(control<QMenu>(exercise, QStringLiteral("mnuOptions"))->actions().size(), 6);
+        QCOMPARE(control<QMenu>(exercise, QStringLiteral("mnuOptions"))->actions().size(), 8);
         QCOMPARE(namesEveryItem(exercise), QString());
     }
 

@@ -57,11 +57,13 @@ void ReachableButton::paintEvent(QPaintEvent *event)
         QPushButton::paintEvent(event);
         return;
     }
-    // Drawn as the style draws a disabled button, with the focus frame kept.
+    // Drawn as the style draws a disabled button, with the focus frame kept in
+    // the colour of an active one: greyed is not a reason to lose the focus.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.palette.setColor(QPalette::Disabled, QPalette::Highlight, option.palette.color(QPalette::Active, QPalette::Highlight));
     option.palette.setCurrentColorGroup(QPalette::Disabled);
     painter.drawControl(QStyle::CE_PushButton, option);
 }

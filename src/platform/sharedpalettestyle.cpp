@@ -88,8 +88,9 @@ void drawStrongFrame(QStyle::PrimitiveElement element, const QStyleOption *optio
     // A flat box is framed in its own text colour, which may tell what kind of box it is.
     const QColor border = element == QStyle::PE_PanelLineEdit ? option->palette.color(QPalette::Text) : strong.border;
     QColor colour = focused && strong.focus.isValid() ? strong.focus : border;
-    // A greyed button looks greyed; a closed gap keeps its frame.
-    if (!(option->state & QStyle::State_Enabled) && element == QStyle::PE_PanelButtonCommand)
+    // A greyed button looks greyed, but not its focus (a greyed button may keep
+    // the focus to say why it cannot act); a closed gap keeps its frame.
+    if (!focused && !(option->state & QStyle::State_Enabled) && element == QStyle::PE_PanelButtonCommand)
         colour.setAlpha(110);
     const int width = focused ? strong.focusWidth : strong.width;
     painter->save();
