@@ -30,18 +30,21 @@ QString systemError(const char *what)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// Whether the user nobody can run this test binary: every folder above it searchable, the file readable.
+// Whether the user nobody can run this test binary: every folder above it searchable, up to
+// the root, the file readable.
 bool binaryOpenToEveryone()
 {
     QString path = QCoreApplication::applicationFilePath();
     struct stat status;
     if (::stat(native(path).constData(), &status) != 0 || (status.st_mode & (S_IROTH | S_IXOTH)) != (S_IROTH | S_IXOTH))
         return false;
-    for (path = QFileInfo(path).path(); path != QLatin1String("/"); path = QFileInfo(path).path()) {
+    // The root too: a chroot's root may be a folder made private to its owner.
+    for (path = QFileInfo(path).path();; path = QFileInfo(path).path()) {
         if (::stat(native(path).constData(), &status) != 0 || !(status.st_mode & S_IXOTH))
             return false;
+        if (path == QLatin1String("/"))
+            return true;
     }
-    return true;
 }
 
 // A mount namespace of this process's own, once: mounts made after it stay here.
