@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "record/csvexport.h"
 #include "record/runlog.h"
+#include "shell/language.h"
 #include "shell/runtablemodel.h"
 
 #include <QCheckBox>
@@ -81,7 +82,7 @@ void ResultsWindow::saveAs()
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveRunsAsCsv(path, runs, &error)) {
+    if (!saveRunsAsCsv(path, runs, currentLanguage(), &error)) {
         showMessage(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "The results could not be saved in %1: %2")).arg(path, error),
                     windowTitle(), MessageIcon::Exclamation);
         return;
