@@ -2,6 +2,8 @@
 
 #include "platform/pictures.h"
 #include "shell/appinfo.h"
+#include "shell/classwindow.h"
+#include "shell/commandline.h"
 #include "shell/fonts.h"
 #include "shell/windows.h"
 
@@ -16,6 +18,11 @@ void startProgram()
     // which the window system would append to every window caption.
     appinfo::nameApplication();
     QApplication::setWindowIcon(programIcon());
+    if (const QString folder = requestedClassFolder(); !folder.isEmpty()) {
+        // A teacher's start: the class view alone, and closing it ends the program.
+        showClassWindow(folder)->setEndsProgram(true);
+        return;
+    }
     showAbout();
 }
 
