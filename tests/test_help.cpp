@@ -102,6 +102,7 @@ private slots:
             {"k04d4", "ex4.html", "Exercise 4"},          {"k04d5", "ex5.html", "Exercise 5"},
             {"help", "index.html", "Kvatoli 04: handbook"},
             {"results", "results.html", "Results and practising mistakes"},
+            {"class", "class.html", "The class view"},
         };
         QStringList covered;
         for (const Row &row : rows) {
@@ -249,7 +250,7 @@ private slots:
     void everyPageLoadsAndEveryLinkLeads()
     {
         const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
-        QCOMPARE(pages.size(), 16);
+        QCOMPARE(pages.size(), 17);
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         for (const QString &page : pages) {
             const QString html = handbookPage(page);

@@ -1,5 +1,6 @@
 #include "classview/classsummary.h"
 
+#include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -12,6 +13,14 @@ namespace {
 QString composed(const QString &text)
 {
     return text.normalized(QString::NormalizationForm_C);
+}
+
+// Questions and answers are Hungarian: in the order of the Hungarian alphabet
+// (á with a, cs after c), the same whatever language is on screen.
+const QCollator &hungarianOrder()
+{
+    static const QCollator collator(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    return collator;
 }
 
 struct Tally {
@@ -68,7 +77,8 @@ ItemOfClass itemOf(const Tally &tally)
 {
     ItemOfClass item = tally.item;
     for (auto it = tally.typed.cbegin(); it != tally.typed.cend(); ++it)
-        if (it.value() > item.typedBy || (it.value() == item.typedBy && it.key() < item.typedMostOften)) {
+        if (it.value() > item.typedBy
+            || (it.value() == item.typedBy && hungarianOrder().compare(it.key(), item.typedMostOften) < 0)) {
             item.typedMostOften = it.key();
             item.typedBy = it.value();
         }
@@ -106,7 +116,7 @@ QList<ExerciseOfClass> summariseClass(const QList<LearnerFile> &files)
             std::stable_sort(done.missed.begin(), done.missed.end(), [](const ItemOfClass &a, const ItemOfClass &b) {
                 if (a.learners.size() != b.learners.size())
                     return a.learners.size() > b.learners.size();
-                return a.question < b.question;
+                return hungarianOrder().compare(a.question, b.question) < 0;
             });
             exercises.append(done);
         }

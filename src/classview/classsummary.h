@@ -12,7 +12,9 @@ struct ItemOfClass {
     QString question;
     QString answer;
     QStringList learners;   // who missed it, in the order of their files
-    QString typedMostOften; // the wrong answer most of them typed; empty when none typed one
+    // The wrong answer most of them typed (of two as often, the first in the
+    // Hungarian alphabet); empty when none typed one.
+    QString typedMostOften;
     int typedBy = 0;        // how many learners typed it
 };
 
@@ -25,7 +27,7 @@ struct ExerciseOfClass {
     // The median of the learners' shares right first time (items right at the
     // first answer, of the items the run asked), in whole percent.
     int medianPercent = 0;
-    QList<ItemOfClass> missed; // the most learners first, then by question
+    QList<ItemOfClass> missed; // the most learners first, then by question in the Hungarian alphabet
 };
 
 // The exercises some learner did a whole run of, in the main menu's order,

@@ -148,11 +148,11 @@ QString classSummaryLine(const ClassFolder &folder, const QList<ExerciseOfClass>
     if (!folder.readable)
         return translated(QT_TRANSLATE_NOOP("ClassWindow", "The folder %1 could not be read.")).arg(place);
     if (folder.files.isEmpty())
+        // %2: the files' extensions, ".csv, .jsonl".
         return translated(QT_TRANSLATE_NOOP("ClassWindow", "The folder %1 holds no learner's file. The class view "
                                                           "reads the CSV files that Results saves and history files "
-                                                          "(.csv, .jsonl) in the folder itself, not in the folders "
-                                                          "inside it."))
-            .arg(place);
+                                                          "(%2) in the folder itself, not in the folders inside it."))
+            .arg(place, QStringLiteral(".csv, .jsonl"));
     QString line = translated(QT_TRANSLATE_NOOP("ClassWindow", "Folder %1. Learners: %2, one file each, named by "
                                                               "the file's name."))
                        .arg(place)

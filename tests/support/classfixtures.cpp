@@ -6,6 +6,7 @@
 #include "support/historyfixtures.h"
 #include "support/sampleruns.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -136,6 +137,26 @@ void makeClassFolder(const QString &folder)
     writeBytes(file("notes.txt"), "Not read: only .csv and .jsonl are.\n");
     QVERIFY(QDir().mkpath(file("inside")));
     writeBytes(file("inside/zoe.csv"), resultsCsvIn(QStringLiteral("en"), annasRuns()));
+}
+
+QString sampleClassFolder()
+{
+    struct Folder {
+        QString path = QDir::temp().filePath(QStringLiteral("kvatoli04-osztaly-%1").arg(QCoreApplication::applicationPid()));
+        ~Folder() { QDir(path).removeRecursively(); }
+    };
+    static Folder folder;
+    if (QDir(folder.path).exists())
+        return folder.path;
+    QDir().mkpath(folder.path);
+    const auto file = [](const char *name) { return QDir(folder.path).filePath(QString::fromUtf8(name)); };
+    QByteArray history = historyOf(dorasRuns());
+    history.insert(history.indexOf('\n') + 1, "{\"exercise\":\"2a\",\"plus\":fal\n");
+    writeBytes(file("dora.jsonl"), history);
+    writeBytes(file("emil.jsonl"), historyOf({finishedRun(Exercise::E1a, at(40), 20, {missed("kert", "kertbe", {"kertba"})})}));
+    writeBytes(file("pontok.csv"), "Nev;Pont\r\nAnna;5\r\n");
+    writeBytes(file("ures.csv"), QByteArray());
+    return folder.path;
 }
 
 } // namespace k04d::test

@@ -24,6 +24,12 @@ QByteArray historyOf(const QList<RunRecord> &runs);
 // test_class_view.cpp beside the runs here.
 void makeClassFolder(const QString &folder);
 
+// A smaller folder whose names and words are no English words (the
+// translation tests look for English on screen): two histories, one with a
+// damaged line, a file of another program and an empty one. Made once, in
+// the temporary folder, and removed when the program ends.
+QString sampleClassFolder();
+
 // The runs of each learner of makeClassFolder().
 QList<RunRecord> annasRuns();   // anna.csv, English
 QList<RunRecord> belasRuns();   // bela.csv, German, with a column more
