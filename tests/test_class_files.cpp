@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("missed lines and counts disagree") << header + wrongCount + record << FileProblem::None << 1 << 1;
         QByteArray respread = olderResultsCsvIn(QStringLiteral("de"), one);
         respread.replace("\r\n", "\n");
+        QByteArray padded = csv;
+        padded.insert(padded.indexOf('\r'), ",,,,,,,,,,");
+        QTest::newRow("saved again by a spreadsheet: first line padded with empty cells")
+            << padded << FileProblem::None << 1 << 0;
         QTest::newRow("saved again by a spreadsheet: byte-order mark, LF")
             << "\xef\xbb\xbf" + respread << FileProblem::None << 1 << 0;
         const RunRecord kept = annasRuns().first();

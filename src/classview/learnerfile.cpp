@@ -220,7 +220,8 @@ LearnerFile readLearnerFile(const QString &path, const QList<SavedTexts> &langua
     if (first.startsWith(kClassSummaryMark)) {
         file.problem = FileProblem::ClassSummary;
     } else if (first.startsWith(kResultsCsvMark)) {
-        const QByteArray mark = first.toByteArray();
+        // Its first cell: a spreadsheet that saved the file again may have added empty ones.
+        const QByteArray mark = titles.value(0).toUtf8();
         if (readRest())
             readMarkedCsv(file, bytes, next, mark, languages);
     } else if (store::headerVersion(first) > 0 || store::decodeRun(first)) {
