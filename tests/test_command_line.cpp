@@ -2,6 +2,7 @@
 #include "shell/appinfo.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QTest>
 
@@ -38,6 +39,7 @@ QStringList helpLines()
 class TestCommandLine : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_emptyFolder;
 
 private slots:
     void endsBeforeAnyWindow_data()
@@ -91,6 +93,18 @@ private slots:
                                              << "kva32d04: no colours 'sepia' (there are: light, dark, high-contrast)" + tryHelp;
         QTest::newRow("text size without value") << QStringList{"--text-size"} << QStringList{} << 1 << ""
                                                  << "kva32d04: option '--text-size' needs a value" + tryHelp;
+        // The class view's folder is looked at before any window, without a display.
+        const QString nameTheFolder = QStringLiteral("; give the folder that holds the learners' files.\n");
+        QTest::newRow("class: no such folder") << QStringList{"--class", "/no/such/class"} << QStringList{} << 1 << ""
+                                               << "kva32d04: no folder '/no/such/class'" + nameTheFolder;
+        QTest::newRow("class: a file") << QStringList{"--class=" + program} << QStringList{} << 1 << ""
+                                       << "kva32d04: '" + program + "' is not a folder" + nameTheFolder;
+        QTest::newRow("class without value") << QStringList{"--class"} << QStringList{} << 1 << ""
+                                             << "kva32d04: option '--class' needs a value" + tryHelp;
+        QTest::newRow("class empty") << QStringList{"--class="} << QStringList{} << 1 << ""
+                                     << "kva32d04: option '--class' needs a value" + tryHelp;
+        QTest::newRow("class, no display") << QStringList{"--class", "/"} << QStringList{} << 1 << ""
+                                           << noDisplay + "; start it from a desktop session.\n";
     }
 
     // --help and the errors in the language asked for, on the command line or by the desktop.
@@ -188,6 +202,7 @@ private slots:
         QTest::newRow("--read-aloud") << "  --read-aloud ";
         QTest::newRow("--text-size") << "  --text-size PERCENT ";
         QTest::newRow("--colours") << "  --colours COLOURS ";
+        QTest::newRow("--class") << "  --class FOLDER ";
         QTest::newRow("Qt options heading") << "Qt options:";
         QTest::newRow("-platform") << "  -platform NAME ";
         QTest::newRow("-display") << "  -display DISPLAY ";
@@ -228,6 +243,9 @@ private slots:
         QTest::newRow("-session") << QStringList{"-session", "1234", "-platform", "offscreen"} << QStringList{};
         QTest::newRow("--text-size") << QStringList{"--text-size=200", "-platform", "offscreen"} << QStringList{};
         QTest::newRow("--colours") << QStringList{"--colours", "high-contrast", "-platform", "offscreen"} << QStringList{};
+        // A teacher's start: the class view of a folder with no learner's file in it yet.
+        QTest::newRow("--class, an empty folder") << QStringList{"--class", m_emptyFolder.path(), "-platform", "offscreen"}
+                                                  << QStringList{};
     }
 
     void startsWithAPlatformThatNeedsNoDisplay()

@@ -1,7 +1,8 @@
 // Runs saved for a spreadsheet: the file read back by an RFC 4180 parser gives
 // the same cells, whatever the learner typed (Hungarian letters, commas,
-// quotes, line breaks); a header row, UTF-8, CR LF after every record, times
-// in ISO 8601.
+// quotes, line breaks); a first line that names the format and the language
+// in the same words in every language, a header row, UTF-8, CR LF after every
+// record, times in ISO 8601.
 #include "record/csvexport.h"
 #include "support/sampleruns.h"
 
@@ -127,15 +128,17 @@ private slots:
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("results.csv"));
         QString error;
-        QVERIFY2(saveRunsAsCsv(path, runs, &error), qPrintable(error));
+        QVERIFY2(saveRunsAsCsv(path, runs, QStringLiteral("en"), &error), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY(!bytes.startsWith("\xef\xbb\xbf")); // no byte-order mark before the header
+        QVERIFY(!bytes.startsWith("\xef\xbb\xbf")); // no byte-order mark before the first line
+        QVERIFY(bytes.startsWith("# kvatoli04 results v1 en\r\n"));
 
-        const QList<QStringList> records = parseCsv(bytes, &error);
+        QList<QStringList> records = parseCsv(bytes, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(records.size(), 1 + runs.size());
+        QCOMPARE(records.size(), 2 + runs.size());
+        QCOMPARE(records.takeFirst(), QStringList{"# kvatoli04 results v1 en"}); // one cell in a spreadsheet
         QCOMPARE(records[0], csvHeader());
         QCOMPARE(records[0], (QStringList{"Started", "Finished", "Exercise", "Variant", "Kind", "Items",
                                           "Right first time", "Wrong tries", "Solutions shown",
@@ -164,7 +167,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QString error;
-        QVERIFY(!saveRunsAsCsv(folder.filePath(QStringLiteral("no/such/folder.csv")), {}, &error));
+        QVERIFY(!saveRunsAsCsv(folder.filePath(QStringLiteral("no/such/folder.csv")), {}, QStringLiteral("en"), &error));
         QVERIFY(!error.isEmpty());
     }
 

@@ -102,6 +102,7 @@ private slots:
             {"k04d4", "ex4.html", "Exercise 4"},          {"k04d5", "ex5.html", "Exercise 5"},
             {"help", "index.html", "Kvatoli 04: handbook"},
             {"results", "results.html", "Results and practising mistakes"},
+            {"class", "class.html", "The class view"},
         };
         QStringList covered;
         for (const Row &row : rows) {

@@ -294,7 +294,7 @@ private slots:
         std::reverse(expected.begin(), expected.end());
         if (selectedOnly)
             expected = {expected[0], expected[4]};
-        QCOMPARE(file.readAll(), runsAsCsv(expected));
+        QCOMPARE(file.readAll(), runsAsCsv(expected, QStringLiteral("en")));
         QVERIFY(log.messages.isEmpty());
         QCOMPARE(textOf(results, "status"), QStringLiteral("Runs saved: %1, in %2.").arg(rows).arg(path));
     }

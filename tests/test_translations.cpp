@@ -8,6 +8,7 @@
 #include "exercises/gap_texts/gaptext.h"
 #include "exercises/pictures/picturecontent.h"
 #include "exercises/place_adverbs/content.h"
+#include "platform/filedialog.h"
 #include "platform/imagebox.h"
 #include "platform/panel3d.h"
 #include "platform/speechdispatcher.h"
@@ -176,8 +177,9 @@ QSet<QString> englishWords()
         for (const QString &word : words(message.source))
             english.insert(word);
     QString content = hungarianContent().join(QLatin1Char(' '));
-    // Names in the English texts: the program's, the book's and the lesson's.
-    content += QStringLiteral(" Kvatoli KVATOLI Lomberi lecke");
+    // Names in the English texts: the program's, the book's and the lesson's; and the name of
+    // a file format, which the class view's file names end in (anna.csv) in every language.
+    content += QStringLiteral(" Kvatoli KVATOLI Lomberi lecke csv");
     for (const QString &word : words(content))
         english.remove(word);
     return english;
@@ -276,6 +278,12 @@ void provokeMessages(QWidget *window)
         click(button(window, QStringLiteral("copy")));
         QCoreApplication::processEvents(); // the summary follows the runs from the event loop
         QApplication::clipboard()->clear();
+    }
+    if (window->objectName() == QLatin1String("class")) {
+        // The summary exported where nothing can be written: the box that says so.
+        setSaveFileChooser([](const QString &, const QString &) { return QStringLiteral("/no/such/folder/x.csv"); });
+        click(button(window, QStringLiteral("exportSummary")));
+        setSaveFileChooser(nullptr);
     }
     if (!window->objectName().startsWith(QLatin1String("k04d")))
         return;

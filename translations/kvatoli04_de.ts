@@ -83,6 +83,221 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Median right first time (%)</source>
+        <translation>Median auf Anhieb richtig (%)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Learners who missed it</source>
+        <translation>Lernende mit Fehler</translation>
+    </message>
+    <message>
+        <source>Typed most often</source>
+        <translation>Am häufigsten getippt</translation>
+    </message>
+    <message>
+        <source>Learners who typed it</source>
+        <translation>Lernende, die es tippten</translation>
+    </message>
+    <message>
+        <source>Who missed it</source>
+        <translation>Wer es falsch hatte</translation>
+    </message>
+    <message>
+        <source>Export the class summary</source>
+        <translation>Zusammenfassung der Klasse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved in %1: %2</source>
+        <translation>Die Zusammenfassung konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Summary exported to %1.</source>
+        <translation>Zusammenfassung exportiert nach %1.</translation>
+    </message>
+    <message>
+        <source>Open the folder of a class&apos;s results</source>
+        <translation>Ordner mit den Ergebnissen einer Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Median right first time</source>
+        <translation>Median auf Anhieb richtig</translation>
+    </message>
+    <message>
+        <source>learners %1</source>
+        <translation>Lernende: %1</translation>
+    </message>
+    <message>
+        <source>median right first time %1</source>
+        <translation>Median auf Anhieb richtig: %1</translation>
+    </message>
+    <message>
+        <source>Missed by</source>
+        <translation>Falsch bei</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>typed most often %1, by %2</source>
+        <translation>am häufigsten getippt: %1, von %2</translation>
+    </message>
+    <message>
+        <source>no wrong answer typed</source>
+        <translation>keine falsche Antwort getippt</translation>
+    </message>
+    <message>
+        <source>missed by %1 learners</source>
+        <translation>falsch bei %1 Lernenden</translation>
+    </message>
+    <message>
+        <source>who missed it: %1</source>
+        <translation>falsch bei: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Read in part: damaged lines left out: %1.</source>
+        <translation>Teilweise gelesen: beschädigte Zeilen ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>Skipped: it could not be read (%1).</source>
+        <translation>Übersprungen: Die Datei konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Skipped: the file is empty.</source>
+        <translation>Übersprungen: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Skipped: larger than %1 MB, which no learner&apos;s file is.</source>
+        <translation>Übersprungen: größer als %1 MB, so groß ist keine Datei von Lernenden.</translation>
+    </message>
+    <message>
+        <source>Skipped: not text, so not a file of results.</source>
+        <translation>Übersprungen: kein Text, also keine Datei mit Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>Skipped: not a file of this program: neither results saved by Results nor a history.</source>
+        <translation>Übersprungen: keine Datei dieses Programms, weder mit „Ergebnisse“ gespeicherte Ergebnisse noch ein Verlauf.</translation>
+    </message>
+    <message>
+        <source>Skipped: its first line is longer than %1 KB, so it is not a file of this program.</source>
+        <translation>Übersprungen: Die erste Zeile ist länger als %1 KB, also ist es keine Datei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Skipped: a class summary, not one learner&apos;s results.</source>
+        <translation>Übersprungen: eine Zusammenfassung einer Klasse, nicht die Ergebnisse eines Lernenden.</translation>
+    </message>
+    <message>
+        <source>Skipped: written by a newer version of the program.</source>
+        <translation>Übersprungen: von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Skipped: saved in a language this version cannot read (%1).</source>
+        <translation>Übersprungen: in einer Sprache gespeichert, die diese Version nicht lesen kann (%1).</translation>
+    </message>
+    <message>
+        <source>Skipped: no finished run in it.</source>
+        <translation>Übersprungen: Die Datei enthält keinen beendeten Durchgang.</translation>
+    </message>
+    <message>
+        <source>Skipped: damaged; not one of its %1 lines could be read.</source>
+        <translation>Übersprungen: beschädigt; keine der %1 Zeilen konnte gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read.</source>
+        <translation>Der Ordner %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no learner&apos;s file. The class view reads the CSV files that Results saves and history files (%2) in the folder itself, not in the folders inside it.</source>
+        <translation>Der Ordner %1 enthält keine Datei von Lernenden. Die Klassenansicht liest die CSV-Dateien, die „Ergebnisse“ speichert, und Verlaufsdateien (%2) im Ordner selbst, nicht in den Ordnern darin.</translation>
+    </message>
+    <message>
+        <source>Folder %1. Learners: %2, one file each, named by the file&apos;s name.</source>
+        <translation>Ordner %1. Lernende: %2, je eine Datei, benannt nach dem Namen der Datei.</translation>
+    </message>
+    <message>
+        <source>Files skipped: %1.</source>
+        <translation>Übersprungene Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Files read in part: %1.</source>
+        <translation>Teilweise gelesene Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>None of them holds a whole run of an exercise.</source>
+        <translation>Keine davon enthält einen ganzen Durchgang einer Übung.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport summary...</source>
+        <translation>Zusammenfassung &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Open another folder...</source>
+        <translation>Anderen &amp;Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Kvatoli 04: class</source>
+        <translation>Kvatoli 04: Klasse</translation>
+    </message>
+    <message>
+        <source>Writes the summary of every exercise and its missed items into a CSV file for a spreadsheet</source>
+        <translation>Schreibt die Zusammenfassung jeder Übung und ihre falsch beantworteten Aufgaben in eine CSV-Datei für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Reads the learners&apos; files of another folder</source>
+        <translation>Liest die Dateien der Lernenden aus einem anderen Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises, each learner&apos;s last whole run:</source>
+        <translation>Ü&amp;bungen, der letzte ganze Durchgang jedes Lernenden:</translation>
+    </message>
+    <message>
+        <source>Items &amp;missed in the selected exercise, the most learners first:</source>
+        <translation>&amp;Falsch beantwortete Aufgaben der ausgewählten Übung, die häufigsten zuerst:</translation>
+    </message>
+    <message>
+        <source>Files &amp;skipped, whole or in part:</source>
+        <translation>Ganz oder teilweise übersprungene &amp;Dateien:</translation>
+    </message>
+    <message>
+        <source>No learner&apos;s whole run to sum up.</source>
+        <translation>Kein ganzer Durchgang eines Lernenden zum Zusammenfassen.</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>&amp;Follow the desktop</source>
@@ -190,6 +405,22 @@ Kvatoli-Team</translation>
     <message>
         <source>no text size &apos;%1&apos; (there are: %2)</source>
         <translation>keine Textgröße „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>For a teacher: open the class view of the learners&apos; files in FOLDER (the CSV files that Results saves, and history files) instead of the exercises.</source>
+        <translation>Für Lehrkräfte: statt der Übungen die Klassenansicht der Dateien der Lernenden in FOLDER öffnen (die CSV-Dateien, die „Ergebnisse“ speichert, und Verlaufsdateien).</translation>
+    </message>
+    <message>
+        <source>no folder &apos;%1&apos;</source>
+        <translation>kein Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>give the folder that holds the learners&apos; files.</source>
+        <translation>geben Sie den Ordner mit den Dateien der Lernenden an.</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1695,18 @@ Kvatoli-Team</translation>
     <message>
         <source>nothing typed</source>
         <translation>nichts getippt</translation>
+    </message>
+    <message>
+        <source>Open the folder of a class&apos;s results</source>
+        <translation>Ordner mit den Ergebnissen einer Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>Kl&amp;asse...</translation>
+    </message>
+    <message>
+        <source>For a teacher: opens a folder of the learners&apos; saved results and shows, per exercise, their median score and the items most of them missed</source>
+        <translation>Für Lehrkräfte: öffnet einen Ordner mit den gespeicherten Ergebnissen der Lernenden und zeigt je Übung den Median ihrer Ergebnisse und die Aufgaben, die die meisten falsch beantwortet haben</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,221 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Learners</source>
+        <translation>Tanulók</translation>
+    </message>
+    <message>
+        <source>Median right first time (%)</source>
+        <translation>Elsőre helyes, medián (%)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kérdés</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Helyes válasz</translation>
+    </message>
+    <message>
+        <source>Learners who missed it</source>
+        <translation>Elhibázó tanulók száma</translation>
+    </message>
+    <message>
+        <source>Typed most often</source>
+        <translation>Leggyakoribb hibás válasz</translation>
+    </message>
+    <message>
+        <source>Learners who typed it</source>
+        <translation>Beíró tanulók száma</translation>
+    </message>
+    <message>
+        <source>Who missed it</source>
+        <translation>Ki hibázta el</translation>
+    </message>
+    <message>
+        <source>Export the class summary</source>
+        <translation>Az osztály összesítésének exportálása</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved in %1: %2</source>
+        <translation>Nem sikerült menteni az összesítést ebbe a fájlba: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Summary exported to %1.</source>
+        <translation>Az összesítés exportálva ide: %1.</translation>
+    </message>
+    <message>
+        <source>Open the folder of a class&apos;s results</source>
+        <translation>Egy osztály eredményeit tartalmazó mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Median right first time</source>
+        <translation>Elsőre helyes, medián</translation>
+    </message>
+    <message>
+        <source>learners %1</source>
+        <translation>%1 tanuló</translation>
+    </message>
+    <message>
+        <source>median right first time %1</source>
+        <translation>elsőre helyes, medián: %1</translation>
+    </message>
+    <message>
+        <source>Missed by</source>
+        <translation>Elhibázta</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 tanulóból %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>typed most often %1, by %2</source>
+        <translation>leggyakoribb hibás válasz: %1, %2 tanulótól</translation>
+    </message>
+    <message>
+        <source>no wrong answer typed</source>
+        <translation>nem írtak be hibás választ</translation>
+    </message>
+    <message>
+        <source>missed by %1 learners</source>
+        <translation>elhibázta: %1</translation>
+    </message>
+    <message>
+        <source>who missed it: %1</source>
+        <translation>ki hibázta el: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Read in part: damaged lines left out: %1.</source>
+        <translation>Részben beolvasva: kihagyott sérült sorok: %1.</translation>
+    </message>
+    <message>
+        <source>Skipped: it could not be read (%1).</source>
+        <translation>Kihagyva: nem lehetett beolvasni (%1).</translation>
+    </message>
+    <message>
+        <source>Skipped: the file is empty.</source>
+        <translation>Kihagyva: a fájl üres.</translation>
+    </message>
+    <message>
+        <source>Skipped: larger than %1 MB, which no learner&apos;s file is.</source>
+        <translation>Kihagyva: nagyobb %1 MB-nál, ekkora tanulói fájl nincs.</translation>
+    </message>
+    <message>
+        <source>Skipped: not text, so not a file of results.</source>
+        <translation>Kihagyva: nem szöveg, tehát nem eredményfájl.</translation>
+    </message>
+    <message>
+        <source>Skipped: not a file of this program: neither results saved by Results nor a history.</source>
+        <translation>Kihagyva: nem ennek a programnak a fájlja: sem az Eredmények ablakból mentett eredmények, sem előzmények.</translation>
+    </message>
+    <message>
+        <source>Skipped: its first line is longer than %1 KB, so it is not a file of this program.</source>
+        <translation>Kihagyva: az első sora hosszabb %1 KB-nál, tehát nem ennek a programnak a fájlja.</translation>
+    </message>
+    <message>
+        <source>Skipped: a class summary, not one learner&apos;s results.</source>
+        <translation>Kihagyva: osztályösszesítés, nem egy tanuló eredményei.</translation>
+    </message>
+    <message>
+        <source>Skipped: written by a newer version of the program.</source>
+        <translation>Kihagyva: a program egy újabb változata írta.</translation>
+    </message>
+    <message>
+        <source>Skipped: saved in a language this version cannot read (%1).</source>
+        <translation>Kihagyva: olyan nyelven mentették, amelyet ez a változat nem tud olvasni (%1).</translation>
+    </message>
+    <message>
+        <source>Skipped: no finished run in it.</source>
+        <translation>Kihagyva: nincs benne befejezett kör.</translation>
+    </message>
+    <message>
+        <source>Skipped: damaged; not one of its %1 lines could be read.</source>
+        <translation>Kihagyva: sérült; %1 sorából egyet sem lehetett beolvasni.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be read.</source>
+        <translation>Nem lehetett beolvasni a mappát: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no learner&apos;s file. The class view reads the CSV files that Results saves and history files (%2) in the folder itself, not in the folders inside it.</source>
+        <translation>Nincs tanulói fájl ebben a mappában: %1. Az osztálynézet az Eredmények ablakból mentett CSV-fájlokat és az előzményfájlokat (%2) olvassa be, magából a mappából, a benne lévő mappákból nem.</translation>
+    </message>
+    <message>
+        <source>Folder %1. Learners: %2, one file each, named by the file&apos;s name.</source>
+        <translation>Mappa: %1. Tanulók: %2 (fájlonként egy, a fájl nevével megnevezve).</translation>
+    </message>
+    <message>
+        <source>Files skipped: %1.</source>
+        <translation>Kihagyott fájlok: %1.</translation>
+    </message>
+    <message>
+        <source>Files read in part: %1.</source>
+        <translation>Részben beolvasott fájlok: %1.</translation>
+    </message>
+    <message>
+        <source>None of them holds a whole run of an exercise.</source>
+        <translation>Egyikben sincs egyetlen feladatnak sem teljes köre.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport summary...</source>
+        <translation>Összesítés e&amp;xportálása...</translation>
+    </message>
+    <message>
+        <source>&amp;Open another folder...</source>
+        <translation>Másik &amp;mappa megnyitása...</translation>
+    </message>
+    <message>
+        <source>Kvatoli 04: class</source>
+        <translation>Kvatoli 04: osztály</translation>
+    </message>
+    <message>
+        <source>Writes the summary of every exercise and its missed items into a CSV file for a spreadsheet</source>
+        <translation>Minden feladat összesítését és elhibázott tételeit CSV-fájlba írja táblázatkezelőhöz</translation>
+    </message>
+    <message>
+        <source>Reads the learners&apos; files of another folder</source>
+        <translation>Egy másik mappa tanulói fájljait olvassa be</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises, each learner&apos;s last whole run:</source>
+        <translation>&amp;Feladatok, minden tanuló utolsó teljes köre:</translation>
+    </message>
+    <message>
+        <source>Items &amp;missed in the selected exercise, the most learners first:</source>
+        <translation>A kiválasztott feladat &amp;elhibázott tételei, elöl a legtöbbször elhibázottak:</translation>
+    </message>
+    <message>
+        <source>Files &amp;skipped, whole or in part:</source>
+        <translation>Egészben vagy részben &amp;kihagyott fájlok:</translation>
+    </message>
+    <message>
+        <source>No learner&apos;s whole run to sum up.</source>
+        <translation>Nincs összesíthető teljes kör.</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>&amp;Follow the desktop</source>
@@ -190,6 +405,22 @@ a Kvatoli-csapat</translation>
     <message>
         <source>no text size &apos;%1&apos; (there are: %2)</source>
         <translation>nincs ilyen szövegméret: „%1” (választható: %2)</translation>
+    </message>
+    <message>
+        <source>For a teacher: open the class view of the learners&apos; files in FOLDER (the CSV files that Results saves, and history files) instead of the exercises.</source>
+        <translation>Tanároknak: a feladatok helyett a FOLDER mappában lévő tanulói fájlok osztálynézetét nyitja meg (az Eredmények ablakból mentett CSV-fájlokat és az előzményfájlokat).</translation>
+    </message>
+    <message>
+        <source>no folder &apos;%1&apos;</source>
+        <translation>nincs ilyen mappa: „%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>nem mappa: „%1”</translation>
+    </message>
+    <message>
+        <source>give the folder that holds the learners&apos; files.</source>
+        <translation>add meg a tanulói fájlokat tartalmazó mappát.</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1695,18 @@ a Kvatoli-csapat</translation>
     <message>
         <source>nothing typed</source>
         <translation>nem írtál be semmit</translation>
+    </message>
+    <message>
+        <source>Open the folder of a class&apos;s results</source>
+        <translation>Egy osztály eredményeit tartalmazó mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>C&amp;lass...</source>
+        <translation>&amp;Osztály...</translation>
+    </message>
+    <message>
+        <source>For a teacher: opens a folder of the learners&apos; saved results and shows, per exercise, their median score and the items most of them missed</source>
+        <translation>Tanároknak: megnyit egy mappát a tanulók mentett eredményeivel, és feladatonként megmutatja az eredményeik mediánját és azokat a tételeket, amelyeket a legtöbben elhibáztak</translation>
     </message>
 </context>
 <context>

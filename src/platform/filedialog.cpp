@@ -12,6 +12,12 @@ SaveFileChooser &chooser()
     static SaveFileChooser saved;
     return saved;
 }
+
+SaveFileChooser &folderChooser()
+{
+    static SaveFileChooser saved;
+    return saved;
+}
 } // namespace
 
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
@@ -26,6 +32,19 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
 void setSaveFileChooser(SaveFileChooser chooser_)
 {
     chooser() = std::move(chooser_);
+}
+
+QString askFolder(QWidget *parent, const QString &title, const QString &start)
+{
+    const OpenMessageGuard guard(parent);
+    if (folderChooser())
+        return folderChooser()(title, start);
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+void setFolderChooser(SaveFileChooser chooser_)
+{
+    folderChooser() = std::move(chooser_);
 }
 
 } // namespace k04d

@@ -16,4 +16,10 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
 using SaveFileChooser = std::function<QString(const QString &title, const QString &suggested)>;
 void setSaveFileChooser(SaveFileChooser chooser);
 
+// Asks for a folder to open (the desktop's folder dialog), starting in
+// `start`; empty when the user cancelled. Tests answer it as above: the
+// chooser gets the title and `start`.
+QString askFolder(QWidget *parent, const QString &title, const QString &start);
+void setFolderChooser(SaveFileChooser chooser);
+
 } // namespace k04d

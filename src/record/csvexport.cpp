@@ -45,19 +45,32 @@ QByteArray csvRecord(const QStringList &fields)
     return line + "\r\n";
 }
 
+QByteArray csvMarkLine(const QString &language)
+{
+    return kResultsCsvMark + QByteArray::number(kResultsCsvVersion) + ' ' + language.toUtf8() + "\r\n";
+}
+
+QList<const char *> csvHeaderSources()
+{
+    return {QT_TRANSLATE_NOOP("ResultsWindow", "Started"),
+            QT_TRANSLATE_NOOP("ResultsWindow", "Finished"),
+            runColumnSource(RunColumn::Exercise),
+            runColumnSource(RunColumn::Variant),
+            runColumnSource(RunColumn::Kind),
+            runColumnSource(RunColumn::Items),
+            runColumnSource(RunColumn::RightFirstTime),
+            runColumnSource(RunColumn::WrongTries),
+            runColumnSource(RunColumn::Solutions),
+            QT_TRANSLATE_NOOP("ResultsWindow", "Seconds taken"),
+            QT_TRANSLATE_NOOP("ResultsWindow", "Missed items")};
+}
+
 QStringList csvHeader()
 {
-    return {translated(QT_TRANSLATE_NOOP("ResultsWindow", "Started")),
-            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Finished")),
-            runColumnTitle(RunColumn::Exercise),
-            runColumnTitle(RunColumn::Variant),
-            runColumnTitle(RunColumn::Kind),
-            runColumnTitle(RunColumn::Items),
-            runColumnTitle(RunColumn::RightFirstTime),
-            runColumnTitle(RunColumn::WrongTries),
-            runColumnTitle(RunColumn::Solutions),
-            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Seconds taken")),
-            translated(QT_TRANSLATE_NOOP("ResultsWindow", "Missed items"))};
+    QStringList header;
+    for (const char *source : csvHeaderSources())
+        header.append(translated(source));
+    return header;
 }
 
 QStringList csvFields(const RunRecord &run)
@@ -75,18 +88,18 @@ QStringList csvFields(const RunRecord &run)
             missedItemsText(run)};
 }
 
-QByteArray runsAsCsv(const QList<RunRecord> &runs)
+QByteArray runsAsCsv(const QList<RunRecord> &runs, const QString &language)
 {
-    QByteArray csv = csvRecord(csvHeader());
+    QByteArray csv = csvMarkLine(language) + csvRecord(csvHeader());
     for (const RunRecord &run : runs)
         csv += csvRecord(csvFields(run));
     return csv;
 }
 
-bool saveRunsAsCsv(const QString &path, const QList<RunRecord> &runs, QString *error)
+bool saveRunsAsCsv(const QString &path, const QList<RunRecord> &runs, const QString &language, QString *error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(runsAsCsv(runs)) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(runsAsCsv(runs, language)) >= 0 && file.commit())
         return true;
     if (error)
         *error = file.errorString();

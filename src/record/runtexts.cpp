@@ -5,11 +5,45 @@
 namespace k04d {
 
 namespace {
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("ResultsWindow", text);
 }
+
+const RunTextSources kSources = {
+    .normal = QT_TRANSLATE_NOOP("ResultsWindow", "normal"),
+    .plus = QT_TRANSLATE_NOOP("ResultsWindow", "Plus"),
+    .wholeRun = QT_TRANSLATE_NOOP("ResultsWindow", "whole run"),
+    .mistakes = QT_TRANSLATE_NOOP("ResultsWindow", "mistakes"),
+    .right = QT_TRANSLATE_NOOP("ResultsWindow", "%1: right %2"),
+    .typed = QT_TRANSLATE_NOOP("ResultsWindow", "typed %1"),
+    .solutionShown = QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown"),
+};
+
+const char *const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("ResultsWindow", "Time"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Exercise"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Variant"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Kind"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Items"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Right first time"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Wrong tries"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Solutions shown"),
+    QT_TRANSLATE_NOOP("ResultsWindow", "Time taken"),
+};
+
 } // namespace
+
+const RunTextSources &runTextSources()
+{
+    return kSources;
+}
+
+const char *runColumnSource(RunColumn column)
+{
+    return kColumnTitles[static_cast<int>(column)];
+}
 
 QString exerciseName(Exercise exercise)
 {
@@ -18,13 +52,12 @@ QString exerciseName(Exercise exercise)
 
 QString variantName(bool plus)
 {
-    return plus ? translated(QT_TRANSLATE_NOOP("ResultsWindow", "Plus")) : translated(QT_TRANSLATE_NOOP("ResultsWindow", "normal"));
+    return translated(plus ? kSources.plus : kSources.normal);
 }
 
 QString kindName(RunKind kind)
 {
-    return kind == RunKind::Mistakes ? translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes"))
-                                     : translated(QT_TRANSLATE_NOOP("ResultsWindow", "whole run"));
+    return translated(kind == RunKind::Mistakes ? kSources.mistakes : kSources.wholeRun);
 }
 
 QString shownTime(const QDateTime &time)
@@ -53,11 +86,11 @@ QStringList missedItemLines(const RunRecord &run)
 {
     QStringList lines;
     for (const MissedItem &item : run.missed) {
-        QString line = translated(QT_TRANSLATE_NOOP("ResultsWindow", "%1: right %2")).arg(item.question, item.answer);
+        QString line = translated(kSources.right).arg(item.question, item.answer);
         if (!item.wrongAnswers.isEmpty())
-            line += QStringLiteral("; ") + translated(QT_TRANSLATE_NOOP("ResultsWindow", "typed %1")).arg(typedAnswers(item));
+            line += QStringLiteral("; ") + translated(kSources.typed).arg(typedAnswers(item));
         if (item.solutionShown)
-            line += QStringLiteral("; ") + translated(QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown"));
+            line += QStringLiteral("; ") + translated(kSources.solutionShown);
         lines.append(line);
     }
     return lines;
@@ -70,18 +103,7 @@ QString missedItemsText(const RunRecord &run)
 
 QString runColumnTitle(RunColumn column)
 {
-    static const char *const titles[] = {
-        QT_TRANSLATE_NOOP("ResultsWindow", "Time"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Exercise"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Variant"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Kind"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Items"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Right first time"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Wrong tries"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Solutions shown"),
-        QT_TRANSLATE_NOOP("ResultsWindow", "Time taken"),
-    };
-    return translated(titles[static_cast<int>(column)]);
+    return translated(runColumnSource(column));
 }
 
 QString runCell(const RunRecord &run, RunColumn column)

@@ -30,4 +30,18 @@ QString runCell(const RunRecord &run, RunColumn column);
 // would not ("items 17"), so that a row read whole says which number is which.
 QString runCellHeard(const RunRecord &run, RunColumn column);
 
+// The English texts behind the words above (context "ResultsWindow"), so that
+// a saved file can be read back in whichever language wrote it.
+struct RunTextSources {
+    const char *normal;        // variantName(false)
+    const char *plus;          // variantName(true)
+    const char *wholeRun;      // kindName(RunKind::Whole)
+    const char *mistakes;      // kindName(RunKind::Mistakes)
+    const char *right;         // a missed item's line: "%1: right %2"
+    const char *typed;         // then "; typed %1"
+    const char *solutionShown; // then "; Solution shown"
+};
+const RunTextSources &runTextSources();
+const char *runColumnSource(RunColumn column);
+
 } // namespace k04d

@@ -8,6 +8,7 @@
 #include "shell/textsize.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace k04d {
 
 namespace {
 
-enum class Act { Help, Version, Language, ReadAloud, TextSize, Colours, PassToQt };
+enum class Act { Help, Version, Language, ReadAloud, TextSize, Colours, Class, PassToQt };
 
 // One option of the command line. A new option is one more line in a table
 // below; what it does is read where the program needs it.
@@ -48,6 +49,10 @@ const Option kProgramOptions[] = {
     {"colours", nullptr, "COLOURS",
      QT_TRANSLATE_NOOP("CommandLine", "Show the program in COLOURS (%1) instead of the desktop's, for this start."),
      Act::Colours},
+    {"class", nullptr, "FOLDER",
+     QT_TRANSLATE_NOOP("CommandLine", "For a teacher: open the class view of the learners' files in FOLDER (the CSV "
+                                      "files that Results saves, and history files) instead of the exercises."),
+     Act::Class},
 };
 
 // Qt's own options, which QApplication reads after us: the useful ones are
@@ -87,6 +92,9 @@ const char *const kNeedsValue = QT_TRANSLATE_NOOP("CommandLine", "option '%1' ne
 const char *const kNoDisplay =
     QT_TRANSLATE_NOOP("CommandLine", "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)");
 const char *const kStartFromDesktop = QT_TRANSLATE_NOOP("CommandLine", "start it from a desktop session.");
+const char *const kNoFolder = QT_TRANSLATE_NOOP("CommandLine", "no folder '%1'");
+const char *const kNotAFolder = QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a folder");
+const char *const kNameTheFolder = QT_TRANSLATE_NOOP("CommandLine", "give the folder that holds the learners' files.");
 
 const int kLineWidth = 79;
 const int kDescriptionColumn = 24;
@@ -259,6 +267,12 @@ QLocale &chosenLocale()
     return locale;
 }
 
+QString &chosenClassFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char *argv[])
@@ -328,6 +342,18 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
             if (!colours)
                 return fail(program, translated(kNoColours).arg(value, coloursList()), tryHelp);
             break;
+        case Act::Class: {
+            // Said before any window, and without a display, like every other mistake on the command line.
+            const QFileInfo folder(value);
+            if (value.isEmpty())
+                return fail(program, translated(kNeedsValue).arg(QStringLiteral("--class")), tryHelp);
+            if (!folder.exists())
+                return fail(program, translated(kNoFolder).arg(value), translated(kNameTheFolder));
+            if (!folder.isDir())
+                return fail(program, translated(kNotAFolder).arg(value), translated(kNameTheFolder));
+            chosenClassFolder() = folder.absoluteFilePath();
+            break;
+        }
         case Act::PassToQt:
             if (qstrcmp(option->name, "platform") == 0)
                 platformName = value;
@@ -348,6 +374,11 @@ std::optional<int> handleCommandLine(int argc, char *argv[])
 QLocale requestedLocale()
 {
     return chosenLocale();
+}
+
+QString requestedClassFolder()
+{
+    return chosenClassFolder();
 }
 
 } // namespace k04d

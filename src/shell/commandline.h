@@ -14,4 +14,8 @@ std::optional<int> handleCommandLine(int argc, char *argv[]);
 // The language asked for with --language=de|hu|en, or the desktop's languages.
 QLocale requestedLocale();
 
+// The folder given with --class FOLDER (absolute), or empty: the program then
+// opens the class view over it instead of the exercises.
+QString requestedClassFolder();
+
 } // namespace k04d

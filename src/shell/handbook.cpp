@@ -22,7 +22,7 @@ constexpr WindowPage kPages[] = {
     {"sobre", "about.html"}, {"alap", "menu.html"},   {"hatter", "index.html"}, {"help", "index.html"},
     {"k04d1a", "ex1a.html"}, {"k04d1b", "ex1b.html"}, {"k04d2a", "ex2a.html"},  {"k04d2b", "ex2b.html"},
     {"k04d2c", "ex2c.html"}, {"k04d3", "ex3.html"},   {"k04d4", "ex4.html"},    {"k04d5", "ex5.html"},
-    {"results", "results.html"},
+    {"results", "results.html"}, {"class", "class.html"},
 };
 
 QString keyCell(char16_t key)

@@ -10,6 +10,8 @@
 #include "platform/messagebox.h"
 #include "record/csvexport.h"
 #include "record/runlog.h"
+#include "shell/classwindow.h"
+#include "shell/language.h"
 #include "shell/runtablemodel.h"
 
 #include <QCheckBox>
@@ -81,7 +83,7 @@ void ResultsWindow::saveAs()
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveRunsAsCsv(path, runs, &error)) {
+    if (!saveRunsAsCsv(path, runs, currentLanguage(), &error)) {
         showMessage(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "The results could not be saved in %1: %2")).arg(path, error),
                     windowTitle(), MessageIcon::Exclamation);
         return;
@@ -107,6 +109,17 @@ void ResultsWindow::forgetAll()
         return;
     RunLog::instance().clear();
     tell(translated(QT_TRANSLATE_NOOP("ResultsWindow", "All results forgotten.")));
+}
+
+// A teacher's folder of the learners' files; the one opened last is offered again.
+void ResultsWindow::openClassView()
+{
+    const ClassWindow *shown = classWindow();
+    const QString start = shown && !shown->folder().isEmpty() ? shown->folder() : QDir::homePath();
+    const QString folder =
+        askFolder(this, translated(QT_TRANSLATE_NOOP("ResultsWindow", "Open the folder of a class's results")), start);
+    if (!folder.isEmpty())
+        showClassWindow(folder, this);
 }
 
 void ResultsWindow::tell(const QString &text)

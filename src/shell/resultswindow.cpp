@@ -1,13 +1,12 @@
 #include "shell/resultswindow.h"
 
 #include "access/announcer.h"
-#include "access/lineeditaccessible.h"
 #include "access/spokentext.h"
 #include "access/tablereader.h"
-#include "forms/buttonkeys.h"
 #include "forms/reachablebutton.h"
 #include "record/runlog.h"
 #include "shell/helpkey.h"
+#include "shell/listwindowparts.h"
 #include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
 
@@ -46,44 +45,6 @@ void deleteResultsWindow()
     delete instance().data();
 }
 
-QTableView *tableView(const QString &name, QAbstractItemModel *model)
-{
-    auto *view = new QTableView;
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAlternatingRowColors(true);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Tab leaves the table for the next control, as in the rest of the program.
-    view->setTabKeyNavigation(false);
-    return view;
-}
-
-QLabel *labelFor(QWidget *buddy, const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption);
-    label->setObjectName(name);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(spokenText(caption));
-    return label;
-}
-
-// Built once the screen reader's interfaces are installed: greyed, it is still heard with its reason.
-ReachableButton *button(const QString &name, const QString &caption)
-{
-    installScreenReaderInterfaces();
-    auto *push = new ReachableButton(caption);
-    push->setObjectName(name);
-    push->setAutoDefault(false);
-    useButtonKeys(push);
-    return push;
-}
-
 constexpr int kRowsMeasured = 40;
 
 } // namespace
@@ -94,13 +55,14 @@ ResultsWindow::ResultsWindow()
     , m_missedModel(new MissedItemModel(this))
     , m_notice(new QLabel)
     , m_summary(new QLabel)
-    , m_runs(tableView(QStringLiteral("runs"), m_runModel))
-    , m_missed(tableView(QStringLiteral("missed"), m_missedModel))
+    , m_runs(listView(QStringLiteral("runs"), m_runModel))
+    , m_missed(listView(QStringLiteral("missed"), m_missedModel))
     , m_status(new QLabel)
     , m_selectedOnly(new QCheckBox(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save &only the selected runs"))))
-    , m_saveAs(button(QStringLiteral("saveAs"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Save as..."))))
-    , m_copy(button(QStringLiteral("copy"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Copy"))))
-    , m_forget(button(QStringLiteral("forget"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Forget all results"))))
+    , m_saveAs(listWindowButton(QStringLiteral("saveAs"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Save as..."))))
+    , m_copy(listWindowButton(QStringLiteral("copy"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Copy"))))
+    , m_forget(listWindowButton(QStringLiteral("forget"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Forget all results"))))
+    , m_classView(listWindowButton(QStringLiteral("classView"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "C&lass..."))))
     , m_announcer(nullptr)
 {
     setObjectName(QStringLiteral("results"));
@@ -129,6 +91,9 @@ ResultsWindow::ResultsWindow()
                                                                              "spreadsheet")));
     m_forget->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Empties the list of runs and the "
                                                                              "mistakes waiting in every exercise")));
+    m_classView->setAccessibleDescription(translated(QT_TRANSLATE_NOOP(
+        "ResultsWindow", "For a teacher: opens a folder of the learners' saved results and shows, per exercise, "
+                         "their median score and the items most of them missed")));
 
     m_runs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_missed->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,6 +106,7 @@ ResultsWindow::ResultsWindow()
     buttons->addStretch();
     buttons->addWidget(m_copy);
     buttons->addWidget(m_forget);
+    buttons->addWidget(m_classView);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_notice);
@@ -158,6 +124,7 @@ ResultsWindow::ResultsWindow()
     setTabOrder(m_saveAs, m_selectedOnly);
     setTabOrder(m_selectedOnly, m_copy);
     setTabOrder(m_copy, m_forget);
+    setTabOrder(m_forget, m_classView);
 
     // Ctrl+L says the summary, as it says the log and the count in the exercises.
     m_announcer = new Announcer(this, [] { return spokenText(resultsSummary()); });
@@ -190,6 +157,7 @@ ResultsWindow::ResultsWindow()
     connect(m_saveAs, &ReachableButton::activated, this, &ResultsWindow::saveAs);
     connect(m_copy, &ReachableButton::activated, this, &ResultsWindow::copy);
     connect(m_forget, &ReachableButton::activated, this, &ResultsWindow::forgetAll);
+    connect(m_classView, &ReachableButton::activated, this, &ResultsWindow::openClassView);
     // Ctrl+C in the list copies whole rows, as Copy does.
     m_runs->installEventFilter(this);
 

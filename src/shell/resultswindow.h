@@ -48,6 +48,7 @@ private:
     void saveAs();
     void copy();
     void forgetAll();
+    void openClassView();
     void tell(const QString &text);
 
     RunTableModel *m_runModel;
@@ -61,6 +62,7 @@ private:
     ReachableButton *m_saveAs;
     ReachableButton *m_copy;
     ReachableButton *m_forget;
+    ReachableButton *m_classView;
     Announcer *m_announcer;
     TableReader *m_runsReader = nullptr;
     bool m_summaryDue = false;

@@ -1,12 +1,14 @@
 #include "shell/startprogram.h"
 
 #include "platform/pictures.h"
+#include "shell/aboutwindow.h"
 #include "shell/appinfo.h"
+#include "shell/classwindow.h"
 #include "shell/colours.h"
+#include "shell/commandline.h"
 #include "shell/desktopcolours.h"
 #include "shell/fonts.h"
 #include "shell/textsize.h"
-#include "shell/aboutwindow.h"
 #include "shell/windows.h"
 
 #include <QApplication>
@@ -24,6 +26,13 @@ void startProgram()
     applyTextSizeToApplication();
     applyColoursToApplication();
     QApplication::setWindowIcon(programIcon());
+    if (const QString folder = requestedClassFolder(); !folder.isEmpty()) {
+        // A teacher's start: the class view alone, and closing it ends the program.
+        ClassWindow *classView = showClassWindow(folder);
+        classView->setEndsProgram(true);
+        followDesktopColoursOnceDrawn(classView);
+        return;
+    }
     // The desktop is asked for its colours once the first window is on the screen.
     followDesktopColoursOnceDrawn(showAbout());
 }

@@ -4,11 +4,15 @@
 #include "shell/common.h"
 #include "shell/exercise.h"
 #include "shell/helpwindow.h"
+#include "platform/filedialog.h"
+#include "shell/classwindow.h"
 #include "shell/resultswindow.h"
+#include "support/classfixtures.h"
 #include "shell/windows.h"
 #include "support/program.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 namespace k04d::test {
@@ -26,6 +30,7 @@ QStringList everyWindow()
         rows.append(QString::fromLatin1(name));
     rows.append(QStringLiteral("help"));
     rows.append(QStringLiteral("results"));
+    rows.append(QStringLiteral("class"));
     return rows;
 }
 
@@ -49,6 +54,13 @@ QWidget *openWindow(const QString &row)
         // Options, Results in the main menu.
         openMainMenu()->findChild<QAction *>(QStringLiteral("mnuResults"))->trigger();
         window = resultsWindow();
+    } else if (row == QLatin1String("class")) {
+        // Results, Class..., a folder of learners' files chosen in the dialog.
+        openMainMenu()->findChild<QAction *>(QStringLiteral("mnuResults"))->trigger();
+        setFolderChooser([](const QString &, const QString &) { return sampleClassFolder(); });
+        click(button(resultsWindow(), QStringLiteral("classView")));
+        setFolderChooser(nullptr);
+        window = classWindow();
     } else {
         for (int i = 0; i < 8; ++i)
             if (row == QLatin1String(kExerciseWindows[i]))

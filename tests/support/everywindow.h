@@ -7,7 +7,8 @@ class QWidget;
 namespace k04d::test {
 
 // Every window of the program by a row name: "splash", "about", "alap",
-// "hatter", the eight exercise windows "k04d1a" to "k04d5", "help" and "results".
+// "hatter", the eight exercise windows "k04d1a" to "k04d5", "help", "results"
+// and "class" (the class view, over sampleClassFolder()).
 QStringList everyWindow();
 
 // Opens that window as a learner gets to it, makes it active and returns it.
