@@ -24,6 +24,8 @@ PractiseMenu::PractiseMenu(QMenu *options, ExerciseWindow *window)
     connect(&RunLog::instance(), &RunLog::cleared, this, &PractiseMenu::update);
     // The history kept from an earlier day arrives after the window may be open.
     connect(&RunLog::instance(), &RunLog::reloaded, this, &PractiseMenu::update);
+    // Items fall due as the days pass, while the window is open.
+    connect(options, &QMenu::aboutToShow, this, &PractiseMenu::update);
     update();
 }
 
@@ -43,7 +45,7 @@ QString PractiseMenu::dueText(const ReviewSet &set, const QDate &today)
     const std::optional<QDate> next = set.nextDueAfter(today);
     if (due == 0 && !next)
         return QCoreApplication::translate("ExerciseWindow", "No mistakes are waiting to be practised.");
-    QString text = due > 0 ? QCoreApplication::translate("ExerciseWindow", "Mistakes due to be practised now: %1.").arg(due)
+    QString text = due > 0 ? QCoreApplication::translate("ExerciseWindow", "Mistakes waiting to be practised: %1.").arg(due)
                            : QCoreApplication::translate("ExerciseWindow", "No mistakes are due now.");
     if (next)
         text += QLatin1Char(' ')

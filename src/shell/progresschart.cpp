@@ -66,7 +66,9 @@ void ProgressChart::refresh()
         setAccessibleDescription(progressSentence(m_facts, day));
     } else {
         m_facts = ProgressFacts();
-        setAccessibleDescription(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Select a run to see the progress of its exercise.")));
+        setAccessibleDescription(RunLog::instance().runs().isEmpty()
+                                     ? translated(QT_TRANSLATE_NOOP("ResultsWindow", "No finished runs yet."))
+                                     : translated(QT_TRANSLATE_NOOP("ResultsWindow", "Select a run to see the progress of its exercise.")));
     }
     update();
 }
