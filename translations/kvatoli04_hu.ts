@@ -158,6 +158,19 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Dates</name>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day and its month, as QDate formats: 3 December</comment>
+        <translation>MMMM d.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>a day, month and year, as QDate formats: 3 December 2026</comment>
+        <translation>yyyy. MMMM d.</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>Question</source>
@@ -574,6 +587,14 @@ a Kvatoli-csapat</translation>
         <source>E&amp;xplain mistakes</source>
         <translation>Hibák &amp;magyarázata</translation>
     </message>
+    <message>
+        <source>No mistakes are due now.</source>
+        <translation>Most nincs esedékes hiba.</translation>
+    </message>
+    <message>
+        <source>Next due on %1: %2.</source>
+        <translation>Következő esedékes nap: %1 (%2 hiba).</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -616,6 +637,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>gap %1</source>
         <translation>%1. hiány</translation>
+    </message>
+    <message>
+        <source>Gap %1 is open again.</source>
+        <translation>Újra nyitva: %1. hiány.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1177,10 @@ a Kvatoli-csapat</translation>
         <source>Res&amp;ults</source>
         <translation>&amp;Eredmények</translation>
     </message>
+    <message>
+        <source>Mistakes due: %1</source>
+        <translation>Esedékes hibák: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1303,14 +1332,6 @@ a Kvatoli-csapat</translation>
         <translation>nincs megőrzött teljes kör</translation>
     </message>
     <message>
-        <source>mistakes waiting %1, in Plus %2</source>
-        <translation>várakozó hibák: %1, a Pluszban %2</translation>
-    </message>
-    <message>
-        <source>mistakes waiting %1</source>
-        <translation>várakozó hibák: %1</translation>
-    </message>
-    <message>
         <source>No finished runs yet.</source>
         <translation>Még nincs befejezett kör.</translation>
     </message>
@@ -1413,6 +1434,50 @@ a Kvatoli-csapat</translation>
     <message>
         <source>nothing typed</source>
         <translation>nem írtál be semmit</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Haladás</translation>
+    </message>
+    <message>
+        <source>Select a run to see the progress of its exercise.</source>
+        <translation>Válassz ki egy kört: itt látod, hogyan haladsz abban a feladatban.</translation>
+    </message>
+    <message>
+        <source>No whole run yet.</source>
+        <translation>Még nincs teljes kör.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Right first time in whole runs of %1</source>
+        <translation>%1: elsőre helyes a teljes körökben</translation>
+    </message>
+    <message>
+        <source>learnt %1, waiting %2</source>
+        <translation>megtanult: %1, várakozó: %2</translation>
+    </message>
+    <message>
+        <source>%1: no whole run yet</source>
+        <translation>%1: még nincs teljes kör</translation>
+    </message>
+    <message>
+        <source>%1: 1 whole run, on %2</source>
+        <translation>%1: 1 teljes kör (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 whole runs since %3</source>
+        <translation>%1: %2 teljes kör %3 óta</translation>
+    </message>
+    <message>
+        <source>right first time from %1 to %2</source>
+        <translation>elsőre helyes: %1-ról %2-ra</translation>
+    </message>
+    <message>
+        <source>items due today %1, waiting for a later day %2, learnt %3</source>
+        <translation>ma esedékes: %1, későbbi napra vár: %2, megtanult: %3</translation>
     </message>
 </context>
 <context>
