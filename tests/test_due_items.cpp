@@ -9,6 +9,7 @@
 #include "record/runlog.h"
 #include "shell/language.h"
 #include "shell/progresschart.h"
+#include "shell/resultssummary.h"
 #include "support/drillplay.h"
 #include "support/everywindow.h"
 #include "support/familyplay.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -196,6 +198,35 @@ private slots:
         QCOMPARE(sorted(rest), sorted(QStringList{QString::number(first), QStringLiteral("5")}));
         QCOMPARE(RunLog::instance().runs().last().items, 5);
         QCOMPARE(RunLog::instance().runs().last().missed.size(), 1);
+    }
+
+    // Items right today are due tomorrow: Practise mistakes and the Results
+    // summary follow the day.
+    void dueTheNextDay()
+    {
+        const Driver driver = driverFor(Exercise::E2a);
+        MessageLog messages;
+        RunLog::instance().add(wholeRunMissing(Exercise::E2a, {0, 7}));
+        QWidget *w = openActive(Exercise::E2a);
+        QVERIFY(w);
+        practiseItem(w)->trigger();
+        playToEnd(driver, w);
+        QVERIFY(!practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are due now. Next due on 15 December: 2."));
+        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 0, waiting for a later day 2, learnt 0.")));
+
+        setClockForTests(kNow.addDays(1), kBudapest);
+        auto *options = control<QMenu>(w, QStringLiteral("mnuOptions"));
+        options->popup(w->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
+        QVERIFY(practiseItem(w)->isEnabled());
+        options->close();
+        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 2, waiting for a later day 0, learnt 0.")));
+        // A year on, the next day is told with its year.
+        setClockForTests(QDateTime(QDate(2027, 12, 31), QTime(9, 0), kBudapest), kBudapest);
+        practiseItem(w)->trigger();
+        playToEnd(driver, w);
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are due now. Next due on 3 January 2028: 2."));
     }
 
     // Each picture button of the main menu shows how many items of its

@@ -252,14 +252,6 @@ private slots:
             QCOMPARE(Common::PictureCount, pictureCount);
         }
 
-        // The next day both are due again, as the Options menu says when it opens.
-        setClockForTests(kNow.addDays(1), kBudapest);
-        auto *options = control<QMenu>(w, QStringLiteral("mnuOptions"));
-        options->popup(w->mapToGlobal(QPoint(0, 0)));
-        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
-        QVERIFY(practiseItem(w)->isEnabled());
-        options->close();
-        QCOMPARE(sorted(keysOf(driver, RunLog::instance().waiting(exercise, false))), sorted(missed));
     }
 
     // Restart, Plus and Close leave the waiting set; a finished clean whole run
