@@ -75,7 +75,7 @@ const ReviewSet &ReviewBoxes::set(Exercise exercise, bool plus) const
 void ReviewBoxes::add(const RunRecord &run)
 {
     ReviewSet &set = setOf(run.exercise, run.plus);
-    const QDate day = run.finished.toTimeZone(m_zone).date();
+    const QDate day = dayOf(run.finished);
     const QSet<int> missed = missedIn(run);
     const QList<int> asked = askedItems(run, set, day);
 
@@ -105,6 +105,19 @@ void ReviewBoxes::add(const RunRecord &run)
             found->since = day;
         }
     }
+}
+
+QDate ReviewBoxes::dayOf(const QDateTime &time)
+{
+    if (!time.isValid())
+        return QDate();
+    const qint64 at = time.toMSecsSinceEpoch();
+    if (!m_day.isValid() || at < m_dayStart || at >= m_dayEnd) {
+        m_day = time.toTimeZone(m_zone).date();
+        m_dayStart = QDateTime(m_day, QTime(0, 0), m_zone).toMSecsSinceEpoch();
+        m_dayEnd = QDateTime(m_day.addDays(1), QTime(0, 0), m_zone).toMSecsSinceEpoch();
+    }
+    return m_day;
 }
 
 ReviewBoxes reviewBoxes(const QList<RunRecord> &runs, const QTimeZone &zone)

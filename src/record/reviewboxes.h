@@ -62,8 +62,14 @@ public:
 
 private:
     ReviewSet &setOf(Exercise exercise, bool plus);
+    // The local calendar day of `time`; the runs come in order, so the bounds of
+    // the last day found answer most of them without the time zone's rules.
+    QDate dayOf(const QDateTime &time);
 
     QTimeZone m_zone;
+    QDate m_day;
+    qint64 m_dayStart = 0; // ms since the epoch, UTC
+    qint64 m_dayEnd = 0;
     std::array<ReviewSet, 2 * kAllExercises.size()> m_sets;
 };
 
