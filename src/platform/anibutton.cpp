@@ -72,15 +72,15 @@ void AniButton::paintEvent(QPaintEvent *)
 }
 
 // In the colours of a selection, which every colour scheme sets apart from
-// the face, and in the button's own font, a little smaller.
+// the face, and in the button's own font, bold and a little larger, to be read at a glance.
 void AniButton::paintBadge(QPainter &painter)
 {
     if (m_badge.isEmpty())
         return;
-    QFont small = font();
-    small.setBold(true);
-    small.setPointSizeF(qMax(6.0, font().pointSizeF() * 0.85));
-    const QFontMetrics metrics(small);
+    QFont badgeFont = font();
+    badgeFont.setBold(true);
+    badgeFont.setPointSizeF(font().pointSizeF() * 1.25);
+    const QFontMetrics metrics(badgeFont);
     const int height = qMin(metrics.height(), this->height() - 2);
     const int width = qMin(qMax(height, metrics.horizontalAdvance(m_badge) + height / 2), this->width() - 2);
     const QRect pill(this->width() - width - 1, 1, width, height);
@@ -89,7 +89,7 @@ void AniButton::paintBadge(QPainter &painter)
     painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
     painter.setBrush(palette().color(QPalette::Highlight));
     painter.drawRoundedRect(QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5), height / 2.0, height / 2.0);
-    painter.setFont(small);
+    painter.setFont(badgeFont);
     painter.drawText(pill, Qt::AlignCenter, m_badge);
     painter.restore();
 }
