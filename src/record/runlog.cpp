@@ -80,15 +80,18 @@ void RunLog::add(const RunRecord &record)
     addNotice(result.notice);
     const bool rewritten = result.replaced || result.trimmed;
     // Another copy rewrote the history: the runs not yet in it follow what it holds.
-    if (result.replaced)
+    if (result.replaced) {
         m_runs = result.runs + toWrite;
-    else
-        m_runs.append(result.runs + QList<RunRecord>{record});
-    m_boxes.reset();
+        m_boxes.reset();
+    } else {
+        appendRuns(result.runs + QList<RunRecord>{record});
+    }
     // A history that cannot be written keeps this life's runs here only.
     m_unwritten = result.written || !m_history->writable() ? QList<RunRecord>{} : toWrite;
-    if (result.trimmed && m_runs.size() > store::HistoryFile::kBound)
+    if (result.trimmed && m_runs.size() > store::HistoryFile::kBound) {
         m_runs.remove(0, m_runs.size() - store::HistoryFile::kBound);
+        m_boxes.reset();
+    }
     if (rewritten) {
         emit reloaded();
     } else {
@@ -115,10 +118,18 @@ void RunLog::refresh()
         emit reloaded();
         return;
     }
-    m_runs.append(result.runs);
-    m_boxes.reset();
+    appendRuns(result.runs);
     for (const RunRecord &other : std::as_const(result.runs))
         emit added(other);
+}
+
+// Runs after the others: the boxes, once derived, only take them in.
+void RunLog::appendRuns(const QList<RunRecord> &runs)
+{
+    m_runs.append(runs);
+    if (m_boxes)
+        for (const RunRecord &run : runs)
+            m_boxes->add(run);
 }
 
 QList<MissedItem> RunLog::waiting(Exercise exercise, bool plus) const
@@ -130,7 +141,7 @@ QList<MissedItem> RunLog::waiting(Exercise exercise, bool plus) const
 const ReviewSet &RunLog::reviewSet(Exercise exercise, bool plus) const
 {
     ensureLoaded();
-    // Ten thousand runs take milliseconds (bench_review_boxes); derived again after every change of the runs.
+    // Ten thousand runs take milliseconds (bench_review_boxes): derived again after a change other than new runs.
     if (!m_boxes || m_boxesZone != localZone()) {
         m_boxesZone = localZone();
         m_boxes = reviewBoxes(m_runs, m_boxesZone);

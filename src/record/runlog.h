@@ -74,6 +74,7 @@ private:
     void openHistory();
     void takeReading(bool announce);
     void addNotice(const QString &notice);
+    void appendRuns(const QList<RunRecord> &runs);
 
     QList<RunRecord> m_runs;
     QString m_notice;
@@ -83,7 +84,8 @@ private:
     bool m_loaded = false; // read, or being read
     std::future<store::HistoryFile::Result> m_reading; // the reading on its thread
     QList<RunRecord> m_unwritten; // runs a failed write left for the next one
-    // The boxes after m_runs, derived on the first question after a change.
+    // The boxes after m_runs: derived on the first question after the runs were
+    // replaced or trimmed, and taking in each run appended.
     mutable std::optional<ReviewBoxes> m_boxes;
     mutable QTimeZone m_boxesZone;
 };
