@@ -87,6 +87,10 @@ private slots:
         QTest::newRow("a run line that is valid JSON, not a run")
             << versionLine() + one + "{\"exercise\":\"9z\"}\n" << Outcome::Damaged << QStringList{QStringLiteral("one")}
             << QByteArray("{\"exercise\":\"9z\"}\n");
+        QByteArray askedWords = two;
+        askedWords.replace("\"missed\":", "\"asked\":[\"3\"],\"missed\":");
+        QTest::newRow("a run whose asked items are not numbers")
+            << versionLine() + one + askedWords << Outcome::Damaged << QStringList{QStringLiteral("one")} << askedWords;
         QTest::newRow("empty") << QByteArray() << Outcome::Fresh << QStringList() << QByteArray();
         QTest::newRow("a directory in its place") << QByteArray("<directory>") << Outcome::Damaged << QStringList()
                                                   << QByteArray();

@@ -138,8 +138,9 @@ private slots:
     {
         HistoryFile writer(folder());
         QVERIFY(writer.load().notice.isEmpty());
-        const QList<RunRecord> runs{makeRun(QStringLiteral("Ez egy ... (5)")), makeRun(QStringLiteral("két"), 1),
-                                    makeRun(QStringLiteral("harmadik"), 2, Exercise::E5)};
+        QList<RunRecord> runs{makeRun(QStringLiteral("Ez egy ... (5)")), makeRun(QStringLiteral("két"), 1),
+                              makeRun(QStringLiteral("harmadik"), 2, Exercise::E5)};
+        runs[1].asked = {0, 3, 7, 11}; // the first has none, as a run kept before runs named their items
         QVERIFY(writer.append({runs[0]}).written);
         QVERIFY(writer.append({runs[1], runs[2]}).written);
 
@@ -151,6 +152,8 @@ private slots:
         QCOMPARE(lines.first(), store::headerLine());
         QVERIFY(lines.last().isEmpty());
         QVERIFY(QString::fromUtf8(lines[1]).contains(QStringLiteral("egy ötöst")));
+        QVERIFY(!lines[1].contains("\"asked\""));
+        QVERIFY(lines[2].contains("\"asked\":[0,3,7,11]"));
     }
 
     // When added() lets the Results window show the row, the run is already in the file.

@@ -4,6 +4,7 @@
 // the Results window reads it.
 #include "exercises/pictures/picturecontent.h"
 #include "platform/imagebox.h"
+#include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "record/runlog.h"
 #include "shell/common.h"
@@ -27,6 +28,9 @@ using namespace k04d::test;
 Q_DECLARE_METATYPE(k04d::Exercise)
 
 namespace {
+
+const QTimeZone kBudapest("Europe/Budapest");
+const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 0), kBudapest);
 
 QList<RunRecord> runsOf(Exercise exercise)
 {
@@ -99,6 +103,8 @@ private slots:
     {
         resetProgram();
         seedRandom(5);
+        // Monday 14 December, ten in the morning in Budapest: items answered right today are due on the 15th.
+        setClockForTests(kNow, kBudapest);
     }
 
     // The record of a finished whole run: right answers, wrong tries with what
@@ -200,13 +206,15 @@ private slots:
             }
             QCOMPARE(open, missed);
         }
-        // One of them missed again: wrong once, then right.
+        // One of them missed again: wrong once, then right; with only one other
+        // item in the run, it comes back after that one.
         const QString again = driver.item(w);
         driver.answerWrong(w, QStringLiteral("zz"));
         QStringList asked{again};
         driver.answerRight(w);
         asked << playToEnd(driver, w);
-        QCOMPARE(sorted(asked), sorted(missed));
+        const QString other = missed.at(0) == again ? missed.at(1) : missed.at(0);
+        QCOMPARE(asked, (QStringList{again, other, again}));
         QVERIFY(noBoxOfItsOwn(messages));
         QCOMPARE(button(w, QStringLiteral("Command1"))->text(), exercise == Exercise::E3 ? startCaption : QStringLiteral("&Restart"));
         if (exercise == Exercise::E3) {
@@ -220,31 +228,34 @@ private slots:
         QCOMPARE(runs.last().items, 2);
         QCOMPARE(keysOf(driver, runs.last().missed), QStringList{again});
         QCOMPARE(runs.first().missed.size(), 2); // the whole run's record stays as it was
-        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 1."));
+        // The one missed again is due at once; the other, right, tomorrow.
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 1. Next due on 15 December: 1."));
 
-        // Errors of errors: only that one comes, and right it empties the set.
+        // Errors of errors: only that one comes; right, it waits for tomorrow too.
         messages.clear();
         practiseItem(w)->trigger();
         QCOMPARE(driver.item(w), again);
         QCOMPARE(playToEnd(driver, w), QStringList{again});
         QCOMPARE(runsOf(exercise).last().missed.size(), 0);
         QVERIFY(!practiseItem(w)->isEnabled());
-        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are waiting to be practised."));
-        QVERIFY(reportOnCtrlL(w).startsWith(QStringLiteral(
-            "Last practice run: items 1, right first time 1, wrong tries 0, solutions shown 0. "
-            "No mistakes are waiting to be practised.")));
+        const QString tomorrow = QStringLiteral("No mistakes are due now. Next due on 15 December: 2.");
+        QCOMPARE(practiseItem(w)->toolTip(), tomorrow);
+        QVERIFY(reportOnCtrlL(w).startsWith(
+            QStringLiteral("Last practice run: items 1, right first time 1, wrong tries 0, solutions shown 0. ") + tomorrow));
         QVERIFY(noBoxOfItsOwn(messages));
         QVERIFY(!messages.messages.isEmpty()); // the usual end-of-run message
         // The drills' log shows it under the run's answers.
         if (exercise == Exercise::E1a || exercise == Exercise::E2a)
-            QVERIFY2(logText(w).endsWith(QStringLiteral("; \nNo mistakes are waiting to be practised.")), qPrintable(logText(w)));
+            QVERIFY2(logText(w).endsWith(QStringLiteral("; \n") + tomorrow), qPrintable(logText(w)));
         if (exercise == Exercise::E3) {
             QCOMPARE(Common::PictureItem, pictureItem);
             QCOMPARE(Common::PictureCount, pictureCount);
         }
+
     }
 
-    // Restart, Plus and Close leave the waiting set; a finished whole run replaces it.
+    // Restart, Plus and Close leave the waiting set; a finished clean whole run
+    // moves its items up a box, to tomorrow.
     void abandonedRunsKeepTheSet_data()
     {
         QTest::addColumn<Exercise>("exercise");
@@ -293,11 +304,12 @@ private slots:
         QVERIFY(practiseItem(w)->isEnabled());
         QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
 
-        // A clean whole run leaves nothing waiting.
+        // A clean whole run leaves nothing due today, and both for tomorrow.
         click(button(w, QStringLiteral("Command1")));
         playToEnd(driver, w);
         QVERIFY(RunLog::instance().waiting(exercise, false).isEmpty());
         QVERIFY(!practiseItem(w)->isEnabled());
+        QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are due now. Next due on 15 December: 2."));
     }
 
     // A practise run opens with the size of its set, heard by a screen reader.
@@ -373,7 +385,7 @@ private slots:
         pressEnter(focused());
         QVERIFY(!running(w));
         // The one answer, and under it that nothing waits any more.
-        QCOMPARE(logText(w), answerOf(drill.items, plusWord) + QStringLiteral("; \nNo mistakes are waiting to be practised."));
+        QCOMPARE(logText(w), answerOf(drill.items, plusWord) + QStringLiteral("; \nNo mistakes are due now. Next due on 15 December: 1."));
         QCOMPARE(runsOf(Exercise::E2b).last().plus, true);
         QCOMPARE(runsOf(Exercise::E2b).last().kind, RunKind::Mistakes);
         QVERIFY(!practiseItem(w)->isEnabled());

@@ -234,6 +234,7 @@ private slots:
         QCOMPARE(listener.take(), QStringLiteral("No rows."));
         const QStringList expected{
             "Missed items of the selected run:: ",
+            "Progress: No finished runs yet.",
             "Save as...: No finished runs yet. Writes the runs into a CSV file for a spreadsheet",
             "Save only the selected runs: ",
             "Copy: No finished runs yet. Puts the selected runs on the clipboard, tab-separated, for a spreadsheet",

@@ -3,6 +3,7 @@
 // waiting (what Ctrl+L says) are heard with Start, where the focus comes back,
 // after a whole run and after a practice run, in every window family.
 #include "frame/exercisewindow.h"
+#include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "support/drillplay.h"
 #include "support/familyplay.h"
@@ -44,6 +45,8 @@ private slots:
     {
         resetProgram();
         seedRandom(5);
+        // Items right on 14 December are due on the 15th.
+        setClockForTests(QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC), QTimeZone::utc());
     }
 
     void scoreAfterTheEndBox_data()
@@ -66,7 +69,7 @@ private slots:
         QTest::newRow("drill 2a, practice run")
             << Exercise::E2a << true
             << "Restart: Last practice run: items 2, right first time 2, wrong tries 0, solutions shown 0. "
-               "No mistakes are waiting to be practised. Starts the exercise";
+               "No mistakes are due now. Next due on 15 December: 2. Starts the exercise";
     }
     void scoreAfterTheEndBox()
     {

@@ -58,23 +58,15 @@ void DrillEngine::beginRun()
 void DrillEngine::beginPractise(const QList<int> &items)
 {
     FillQuestions();
-    m_practise.clear();
+    QList<int> valid;
     for (int item : items)
-        if (item >= 0 && item < Questions.size() && !m_practise.contains(item))
-            m_practise.append(item);
-    RoundSize = static_cast<int>(m_practise.size());
+        if (item >= 0 && item < Questions.size())
+            valid.append(item);
+    m_practise.begin(valid);
+    RoundSize = m_practise.size();
     DoneCount = 0;
-    pickPractise();
-}
-
-void DrillEngine::pickPractise()
-{
-    QList<int> left;
-    for (int item : m_practise)
-        if (!Questions.at(item).isEmpty())
-            left.append(item);
-    if (!left.isEmpty())
-        CurrentIndex = left.at(randomIndex(0, static_cast<int>(left.size()) - 1));
+    if (m_practise.active())
+        CurrentIndex = m_practise.current();
 }
 
 bool DrillEngine::isCorrect(const QString &question, const QString &answer) const
@@ -86,17 +78,26 @@ DrillEngine::Outcome DrillEngine::AcceptAnswer()
 {
     if (CurrentIndex < 0 || CurrentIndex >= Questions.size())
         return Outcome::Nothing;
+    // A practise run may ask an item again: its prompt stays.
+    if (practising()) {
+        ++DoneCount;
+        if (m_practise.answerCurrent()) {
+            CurrentIndex = m_practise.current();
+            RoundSize = m_practise.size();
+            return Outcome::NextItem;
+        }
+        RoundSize = DoneCount;
+        FillQuestions();
+        DoneCount = 0;
+        return Outcome::RunFinished;
+    }
     Questions[CurrentIndex].clear();
     ++DoneCount;
     if (DoneCount < RoundSize) {
-        if (practising())
-            pickPractise();
-        else
-            PickRandom(0, upperIndex());
+        PickRandom(0, upperIndex());
         return Outcome::NextItem;
     }
     if (DoneCount == RoundSize) {
-        m_practise.clear();
         FillQuestions();
         DoneCount = 0;
         return Outcome::RunFinished;

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/practisequeue.h"
 #include "grammar/rule.h"
 
 #include <QString>
@@ -37,10 +38,13 @@ public:
 
     // A new run of the current variant: every item back, its size set, the first item drawn.
     void beginRun();
-    // A practise run of the current variant: only `items` (indices), each once,
-    // in random order.
+    // A practise run of the current variant: only `items` (indices), in random
+    // order; a missed one comes back (frame/practisequeue.h). RoundSize grows
+    // with each repeat.
     void beginPractise(const QList<int> &items);
-    bool practising() const { return !m_practise.isEmpty(); }
+    bool practising() const { return m_practise.active(); }
+    // The item on display was missed (a wrong answer or Solution); in a practise run it comes back.
+    void missCurrent() { m_practise.missCurrent(); }
     // Both boxes trimmed and joined, compared exactly with the item on display.
     bool isCorrect(const QString &question, const QString &answer) const;
 
@@ -62,12 +66,9 @@ public:
     int extendedSize() const { return static_cast<int>(m_items.size()); }
 
 private:
-    // Draws the next item of a practise run among those not done.
-    void pickPractise();
-
     std::span<const DrillItem> m_items;
     std::span<const grammar::ItemRule> m_rules;
-    QList<int> m_practise; // the items of a practise run; empty in a whole run
+    PractiseQueue m_practise; // inactive in a whole run
     int m_normalSize;
 };
 

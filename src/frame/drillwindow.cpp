@@ -169,8 +169,10 @@ void DrillWindow::next()
     }
     // Enter with nothing added to the word is no answer.
     const QString typed = trimSpaces(m_question->text()) + trimSpaces(m_answer->text());
-    if (typed != trimSpaces(m_engine.prompt()))
+    if (typed != trimSpaces(m_engine.prompt())) {
         recorder().wrongAnswer(typed);
+        m_engine.missCurrent();
+    }
     showWrongAnswer(grammar::diagnose(m_engine.rule(), typed));
 }
 
@@ -218,6 +220,7 @@ void DrillWindow::endOfRun()
 void DrillWindow::solution()
 {
     recorder().solutionShown();
+    m_engine.missCurrent();
     showSolution(m_engine.solution(), m_engine.rule());
 }
 

@@ -8,6 +8,7 @@
 #include "frame/framedesign.h"
 #include "frame/explainmenu.h"
 #include "frame/practisemenu.h"
+#include "platform/clock.h"
 #include "frame/readaloudmenu.h"
 #include "grammar/explanation.h"
 #include "platform/pictures.h"
@@ -229,6 +230,11 @@ QList<MissedItem> ExerciseWindow::waitingMistakes() const
     return RunLog::instance().waiting(m_layout.exercise, plusOnDisplay());
 }
 
+const ReviewSet &ExerciseWindow::reviewSet() const
+{
+    return RunLog::instance().reviewSet(m_layout.exercise, plusOnDisplay());
+}
+
 void ExerciseWindow::practiseMistakes()
 {
     const QList<MissedItem> items = waitingMistakes();
@@ -263,10 +269,10 @@ QString ExerciseWindow::scoreReport() const
                          .arg(last->rightFirstTime())
                          .arg(last->wrongTries())
                          .arg(last->solutionsShown());
-    // A clean practise run of the variant on display is told in one sentence.
+    // What is due, after a practise run of the variant on display and whenever something is.
     const auto waiting = waitingMistakes().size();
     if (waiting > 0 || (last->kind == RunKind::Mistakes && last->plus == plusOnDisplay()))
-        report += QLatin1Char(' ') + PractiseMenu::waitingText(waiting);
+        report += QLatin1Char(' ') + PractiseMenu::dueText(reviewSet(), today());
     return report;
 }
 
@@ -275,7 +281,7 @@ QString ExerciseWindow::finishRun()
     const bool practise = m_recorder.running() && m_recorder.kind() == RunKind::Mistakes;
     m_recorder.finish();
     if (practise && waitingMistakes().isEmpty())
-        return PractiseMenu::waitingText(0);
+        return PractiseMenu::dueText(reviewSet(), today());
     return QString();
 }
 

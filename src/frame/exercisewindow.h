@@ -4,6 +4,7 @@
 #include "frame/framelayout.h"
 #include "grammar/diagnosis.h"
 #include "platform/messagebox.h"
+#include "record/reviewboxes.h"
 #include "record/runrecorder.h"
 #include "shell/translatekey.h"
 
@@ -76,19 +77,21 @@ public:
     bool runGoing() const { return m_recorder.running(); }
     // The mistakes a practise run would ask now: those of the variant on display.
     QList<MissedItem> waitingMistakes() const;
+    // The boxes of the variant on display.
+    const ReviewSet &reviewSet() const;
     // Options -> Practise mistakes: a practise run over the waiting mistakes, at once.
     void practiseMistakes();
     QAction *practiseItem() const;
     // Follows a change of the variant on display or of the run going.
     void updatePractiseItem();
     // What Ctrl+L says first: the last finished run's counts and the
-    // mistakes waiting; empty before this window finished a run.
+    // mistakes due; empty before this window finished a run.
     QString scoreReport() const;
 
 protected:
     // The run going is over and goes to the run log; returns what the window
-    // tells beside its end-of-run message: after a clean practise run, that
-    // no mistake waits any more; else nothing.
+    // tells beside its end-of-run message: after a practise run that leaves
+    // nothing due, that none is due now and when the next ones are; else nothing.
     QString finishRun();
     // Once the end-of-run box has closed: the score and the mistakes now
     // waiting, as Ctrl+L says them, heard with Start, where the focus comes

@@ -16,6 +16,10 @@ public:
     explicit AniButton(QWidget *parent = nullptr);
 
     void setFrames(QVector<Picture *> frames);
+    // A short text drawn small in the top right corner over the picture (a
+    // count); empty draws nothing. The button's size stays.
+    void setBadge(const QString &badge);
+    QString badge() const { return m_badge; }
     int currentFrame() const { return m_frame; }
     QSize sizeHint() const override;
 
@@ -24,9 +28,11 @@ protected:
 
 private:
     void advance();
+    void paintBadge(QPainter &painter);
 
     QVector<Picture *> m_frames;
     int m_frame = 0;
+    QString m_badge;
     QTimer m_animation;
 };
 

@@ -1,5 +1,6 @@
 #include "record/runlog.h"
 
+#include "platform/clock.h"
 #include "store/keptplaces.h"
 
 namespace k04d {
@@ -31,6 +32,7 @@ void RunLog::takeReading(bool announce)
         return;
     store::HistoryFile::Result result = m_reading.get();
     m_runs = result.runs + m_runs;
+    m_boxes.reset();
     addNotice(result.notice);
     if (announce)
         emit reloaded();
@@ -44,6 +46,7 @@ void RunLog::ensureLoaded() const
         self->openHistory();
         store::HistoryFile::Result result = m_history->load();
         self->m_runs = result.runs + m_runs;
+        self->m_boxes.reset();
         self->addNotice(result.notice);
     }
     self->takeReading(false);
@@ -77,14 +80,18 @@ void RunLog::add(const RunRecord &record)
     addNotice(result.notice);
     const bool rewritten = result.replaced || result.trimmed;
     // Another copy rewrote the history: the runs not yet in it follow what it holds.
-    if (result.replaced)
+    if (result.replaced) {
         m_runs = result.runs + toWrite;
-    else
-        m_runs.append(result.runs + QList<RunRecord>{record});
+        m_boxes.reset();
+    } else {
+        appendRuns(result.runs + QList<RunRecord>{record});
+    }
     // A history that cannot be written keeps this life's runs here only.
     m_unwritten = result.written || !m_history->writable() ? QList<RunRecord>{} : toWrite;
-    if (result.trimmed && m_runs.size() > store::HistoryFile::kBound)
+    if (result.trimmed && m_runs.size() > store::HistoryFile::kBound) {
         m_runs.remove(0, m_runs.size() - store::HistoryFile::kBound);
+        m_boxes.reset();
+    }
     if (rewritten) {
         emit reloaded();
     } else {
@@ -107,18 +114,39 @@ void RunLog::refresh()
     store::HistoryFile::Result result = m_history->readOn();
     if (result.replaced) {
         m_runs = result.runs + m_unwritten;
+        m_boxes.reset();
         emit reloaded();
         return;
     }
-    m_runs.append(result.runs);
+    appendRuns(result.runs);
     for (const RunRecord &other : std::as_const(result.runs))
         emit added(other);
+}
+
+// Runs after the others: the boxes, once derived, only take them in.
+void RunLog::appendRuns(const QList<RunRecord> &runs)
+{
+    m_runs.append(runs);
+    if (m_boxes)
+        for (const RunRecord &run : runs)
+            m_boxes->add(run);
 }
 
 QList<MissedItem> RunLog::waiting(Exercise exercise, bool plus) const
 {
     const_cast<RunLog *>(this)->refresh();
-    return waitingAfter(m_runs, exercise, plus);
+    return reviewSet(exercise, plus).dueOn(today());
+}
+
+const ReviewSet &RunLog::reviewSet(Exercise exercise, bool plus) const
+{
+    ensureLoaded();
+    // Ten thousand runs take milliseconds (bench_review_boxes): derived again after a change other than new runs.
+    if (!m_boxes || m_boxesZone != localZone()) {
+        m_boxesZone = localZone();
+        m_boxes = reviewBoxes(m_runs, m_boxesZone);
+    }
+    return m_boxes->set(exercise, plus);
 }
 
 void RunLog::clear()
@@ -126,6 +154,7 @@ void RunLog::clear()
     ensureLoaded();
     addNotice(m_history->clear().notice);
     m_runs.clear();
+    m_boxes.reset();
     m_unwritten.clear();
     emit cleared();
 }
@@ -139,6 +168,7 @@ void RunLog::keepIn(const QString &folder)
     m_loaded = false;
     m_history.reset();
     m_runs.clear();
+    m_boxes.reset();
     m_unwritten.clear();
     setNotice(QString());
 }
@@ -157,17 +187,6 @@ void RunLog::addNotice(const QString &notice)
     if (notice.isEmpty() || m_notice.contains(notice))
         return;
     setNotice(m_notice.isEmpty() ? notice : m_notice + QLatin1Char('\n') + notice);
-}
-
-QList<MissedItem> waitingAfter(const QList<RunRecord> &runs, Exercise exercise, bool plus)
-{
-    // The newest run of this window and variant decides: whole or practise,
-    // its mistakes are what waits.
-    for (auto it = runs.crbegin(); it != runs.crend(); ++it) {
-        if (it->exercise == exercise && it->plus == plus)
-            return it->missed;
-    }
-    return {};
 }
 
 } // namespace k04d

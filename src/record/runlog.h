@@ -1,10 +1,12 @@
 #pragma once
+#include "record/reviewboxes.h"
 #include "record/runrecord.h"
 
 #include "store/historyfile.h"
 
 #include <QObject>
 #include <future>
+#include <optional>
 #include <memory>
 
 namespace k04d {
@@ -30,9 +32,14 @@ public:
     // The run is written and synced to the history before added() is emitted.
     void add(const RunRecord &record);
     const QList<RunRecord> &runs() const;
-    // The items a practise run of this window and variant would ask; the runs
-    // another copy of the program added since are read first (refresh()).
+    // The items a practise run of this window and variant would ask today:
+    // those due (record/reviewboxes.h); the runs another copy of the program
+    // added since are read first (refresh()).
     QList<MissedItem> waiting(Exercise exercise, bool plus) const;
+    // The boxes of this window and variant after the runs known now.
+    const ReviewSet &reviewSet(Exercise exercise, bool plus) const;
+    // The history has been read (or nothing was kept): asking for the runs does not wait.
+    bool isRead() const { return m_loaded && !m_reading.valid(); }
     // Forgets every run and every waiting mistake, in the history too ("Forget all results").
     void clear();
 
@@ -67,6 +74,7 @@ private:
     void openHistory();
     void takeReading(bool announce);
     void addNotice(const QString &notice);
+    void appendRuns(const QList<RunRecord> &runs);
 
     QList<RunRecord> m_runs;
     QString m_notice;
@@ -76,11 +84,10 @@ private:
     bool m_loaded = false; // read, or being read
     std::future<store::HistoryFile::Result> m_reading; // the reading on its thread
     QList<RunRecord> m_unwritten; // runs a failed write left for the next one
+    // The boxes after m_runs: derived on the first question after the runs were
+    // replaced or trimmed, and taking in each run appended.
+    mutable std::optional<ReviewBoxes> m_boxes;
+    mutable QTimeZone m_boxesZone;
 };
-
-// The mistakes waiting after `runs` (oldest first): a finished whole run of the
-// window and variant replaces the set with its own mistakes, a practise run
-// with the mistakes it made again (so a clean one empties it).
-QList<MissedItem> waitingAfter(const QList<RunRecord> &runs, Exercise exercise, bool plus);
 
 } // namespace k04d

@@ -36,6 +36,9 @@ struct RunRecord {
     QDateTime finished;      // UTC
     int items = 0;           // items the run asked
     QList<MissedItem> missed;
+    // Which items it asked, by the numbers MissedItem::item gives, in
+    // ascending order; empty in a history written before runs kept them.
+    QList<int> asked;
 
     int rightFirstTime() const { return items - int(missed.size()); }
     int wrongTries() const

@@ -1,6 +1,9 @@
 #include "record/runrecorder.h"
 
+#include "platform/clock.h"
 #include "record/runlog.h"
+
+#include <algorithm>
 
 namespace k04d {
 
@@ -15,7 +18,7 @@ void RunRecorder::begin(RunKind kind, bool plus)
     m_run->exercise = m_exercise;
     m_run->plus = plus;
     m_run->kind = kind;
-    m_run->started = QDateTime::currentDateTimeUtc();
+    m_run->started = currentTime();
     m_shown.clear();
     m_item = -1;
     if (m_changed)
@@ -83,8 +86,10 @@ void RunRecorder::finish()
             m_changed();
         return;
     }
-    record.finished = QDateTime::currentDateTimeUtc();
+    record.finished = currentTime();
     record.items = static_cast<int>(m_shown.size());
+    record.asked = m_shown.values();
+    std::sort(record.asked.begin(), record.asked.end());
     // The log tells the windows, whose Options menu then follows.
     RunLog::instance().add(record);
     if (m_changed)

@@ -4,10 +4,12 @@
 #include "access/spokentext.h"
 #include "forms/formbuilder.h"
 #include "platform/anibutton.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
+#include "record/runlog.h"
 #include "shell/aboutwindow.h"
 #include "shell/coloursmenu.h"
 #include "shell/common.h"
@@ -132,6 +134,41 @@ MainMenu::MainMenu()
     howItem->setObjectName(QStringLiteral("mnuHow"));
     installHelpKey(this);
     adjustSize(); // the final size, which centring needs
+    // Start-up does not wait for the history: the counts come once it is read.
+    const RunLog &log = RunLog::instance();
+    connect(&log, &RunLog::added, this, &MainMenu::showDueCounts);
+    connect(&log, &RunLog::cleared, this, &MainMenu::showDueCounts);
+    connect(&log, &RunLog::reloaded, this, &MainMenu::showDueCounts);
+    showDueCounts();
+}
+
+// Back in the menu on another day, other items are due.
+void MainMenu::showEvent(QShowEvent *event)
+{
+    showDueCounts();
+    QMainWindow::showEvent(event);
+}
+
+void MainMenu::showDueCounts()
+{
+    const RunLog &log = RunLog::instance();
+    if (!log.isRead())
+        return;
+    const QDate day = today();
+    for (const MenuButton &entry : kButtons) {
+        int due = 0;
+        for (bool plus : {false, true})
+            due += int(log.reviewSet(entry.exercise, plus).dueOn(day).size());
+        AniButton *button = m_controls.aniButton(QString::fromLatin1(entry.name));
+        button->setBadge(due > 0 ? QString::number(due) : QString());
+        const QString name = QCoreApplication::translate("MainMenu", entry.accessibleName);
+        button->setAccessibleName(due > 0 ? name + QStringLiteral(". ") + dueCountText(due) : name);
+    }
+}
+
+QString MainMenu::dueCountText(int count)
+{
+    return QCoreApplication::translate("MainMenu", "Mistakes due: %1").arg(count);
 }
 
 void MainMenu::load()

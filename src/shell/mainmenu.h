@@ -19,6 +19,14 @@ public:
     const Controls &controls() const { return m_controls; }
 
     static QString howToText();
+    // Beside each picture button, the missed items of its exercise due today (both
+    // variants); heard with the button's name. Once the history has been read.
+    void showDueCounts();
+    // "Mistakes due: 3", what a screen reader hears after the button's name.
+    static QString dueCountText(int count);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void openExercise(Exercise exercise);

@@ -1,5 +1,6 @@
 #include "shell/resultssummary.h"
 
+#include "platform/clock.h"
 #include "record/runlog.h"
 #include "record/runtexts.h"
 
@@ -23,9 +24,23 @@ QString scoreOf(const RunRecord &run)
         .arg(run.items);
 }
 
-bool hasPlus(Exercise exercise)
+// The boxes of both variants: due today, waiting for a later day, learnt.
+QString boxesOf(Exercise exercise)
 {
-    return exercise <= Exercise::E2c;
+    const QDate day = today();
+    qsizetype due = 0;
+    int later = 0;
+    qsizetype learnt = 0;
+    for (bool plus : {false, true}) {
+        const ReviewSet &set = RunLog::instance().reviewSet(exercise, plus);
+        due += set.dueOn(day).size();
+        later += set.laterThan(day);
+        learnt += set.learnt.size();
+    }
+    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "items due today %1, waiting for a later day %2, learnt %3"))
+        .arg(due)
+        .arg(later)
+        .arg(learnt);
 }
 
 QString summaryLine(Exercise exercise, const QList<RunRecord> &runs)
@@ -45,13 +60,7 @@ QString summaryLine(Exercise exercise, const QList<RunRecord> &runs)
     QStringList parts{translated(QT_TRANSLATE_NOOP("ResultsWindow", "%1: last done %2"))
                           .arg(exerciseName(exercise), shownTime(last->finished))};
     parts.append(lastWhole ? scoreOf(*lastWhole) : translated(QT_TRANSLATE_NOOP("ResultsWindow", "no whole run kept")));
-    const qsizetype waiting = RunLog::instance().waiting(exercise, false).size();
-    if (hasPlus(exercise))
-        parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1, in Plus %2"))
-                         .arg(waiting)
-                         .arg(RunLog::instance().waiting(exercise, true).size()));
-    else
-        parts.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "mistakes waiting %1")).arg(waiting));
+    parts.append(boxesOf(exercise));
     return parts.join(QStringLiteral("; ")) + u'.';
 }
 

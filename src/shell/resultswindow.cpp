@@ -7,6 +7,7 @@
 #include "record/runlog.h"
 #include "shell/helpkey.h"
 #include "shell/listwindowparts.h"
+#include "shell/progresschart.h"
 #include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
 
@@ -57,6 +58,7 @@ ResultsWindow::ResultsWindow()
     , m_summary(new QLabel)
     , m_runs(listView(QStringLiteral("runs"), m_runModel))
     , m_missed(listView(QStringLiteral("missed"), m_missedModel))
+    , m_chart(new ProgressChart)
     , m_status(new QLabel)
     , m_selectedOnly(new QCheckBox(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save &only the selected runs"))))
     , m_saveAs(listWindowButton(QStringLiteral("saveAs"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Save as..."))))
@@ -116,11 +118,16 @@ ResultsWindow::ResultsWindow()
     layout->addWidget(m_runs, 3);
     layout->addWidget(labelFor(m_missed, QStringLiteral("missedLabel"),
                                translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Missed items of the selected run:"))));
-    layout->addWidget(m_missed, 2);
+    // The chart beside the missed items; both give up width alike as the window narrows.
+    auto *missedAndChart = new QHBoxLayout;
+    missedAndChart->addWidget(m_missed, 3);
+    missedAndChart->addWidget(m_chart, 2);
+    layout->addLayout(missedAndChart, 2);
     layout->addLayout(buttons);
     layout->addWidget(m_status);
     setTabOrder(m_runs, m_missed);
-    setTabOrder(m_missed, m_saveAs);
+    setTabOrder(m_missed, m_chart);
+    setTabOrder(m_chart, m_saveAs);
     setTabOrder(m_saveAs, m_selectedOnly);
     setTabOrder(m_selectedOnly, m_copy);
     setTabOrder(m_copy, m_forget);
@@ -133,16 +140,19 @@ ResultsWindow::ResultsWindow()
 
     const RunLog &log = RunLog::instance();
     connect(&log, &RunLog::added, this, [this] {
+        m_chart->refresh();
         updateSummary();
         selectNewestIfNone();
         updateButtons();
     });
     connect(&log, &RunLog::cleared, this, [this] {
+        m_chart->refresh();
         updateSummary();
         showMissedOfSelection();
         updateButtons();
     });
     connect(&log, &RunLog::reloaded, this, [this] {
+        m_chart->refresh();
         updateSummary();
         selectNewestIfNone();
         showMissedOfSelection();
@@ -253,6 +263,7 @@ void ResultsWindow::showMissedOfSelection()
     const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
     m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
     m_missed->resizeColumnsToContents();
+    m_chart->showExercise(shown ? std::optional<Exercise>(m_runModel->run(current.row()).exercise) : std::nullopt);
 }
 
 void ResultsWindow::selectNewestIfNone()

@@ -11,12 +11,14 @@ namespace k04d {
 
 class Announcer;
 class MissedItemModel;
+class ProgressChart;
 class ReachableButton;
 class RunTableModel;
 class TableReader;
 
 // The Results window: every finished run the run log holds, newest first,
-// with a summary per exercise and the missed items of the selected run; the
+// with a summary per exercise, the missed items of the selected run and a
+// chart of the progress in its exercise; the
 // runs can be saved for a spreadsheet, copied, or forgotten. One for the whole
 // program, owned by no other window, not modal, like the handbook's window.
 class ResultsWindow : public QWidget
@@ -57,6 +59,7 @@ private:
     QLabel *m_summary;
     QTableView *m_runs;
     QTableView *m_missed;
+    ProgressChart *m_chart;
     QLabel *m_status;
     QCheckBox *m_selectedOnly;
     ReachableButton *m_saveAs;

@@ -137,7 +137,7 @@ QByteArray encodeRun(const RunRecord &run)
             {QLatin1String("wrongAnswers"), QJsonArray::fromStringList(item.wrongAnswers)},
         });
     }
-    const QJsonObject object{
+    QJsonObject object{
         {QLatin1String("exercise"), nameOf(run.exercise)},
         {QLatin1String("plus"), run.plus},
         {QLatin1String("kind"), run.kind == RunKind::Whole ? QLatin1String("whole") : QLatin1String("mistakes")},
@@ -146,6 +146,12 @@ QByteArray encodeRun(const RunRecord &run)
         {QLatin1String("items"), run.items},
         {QLatin1String("missed"), missed},
     };
+    QJsonArray asked;
+    for (int item : run.asked)
+        asked.append(item);
+    // Older lines have no "asked"; they are read as they are.
+    if (!run.asked.isEmpty())
+        object.insert(QLatin1String("asked"), asked);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -181,6 +187,15 @@ std::optional<RunRecord> decodeRun(QByteArrayView line, QSet<QString> *pool)
         if (!missed)
             return std::nullopt;
         run.missed.append(*missed);
+    }
+    const QJsonValue asked = object.value(QLatin1String("asked"));
+    if (!asked.isUndefined() && !asked.isArray())
+        return std::nullopt;
+    for (const QJsonValue &value : asked.toArray()) {
+        const std::optional<int> item = countFrom(value);
+        if (!item)
+            return std::nullopt;
+        run.asked.append(*item);
     }
     return run;
 }

@@ -1,5 +1,6 @@
 #include "support/program.h"
 
+#include "platform/clock.h"
 #include "record/runlog.h"
 #include "shell/common.h"
 #include "shell/fonts.h"
@@ -60,6 +61,7 @@ void resetProgram()
     Common::resetSharedValues();
     RunLog::instance().clear();
     setReadAloudOn(false);
+    setClockForTests(QDateTime());
 }
 
 QWidget *openMainMenu()

@@ -277,34 +277,6 @@ void GapTextWindow::closeWithAcceptedText(int index)
     setBoxColour(m_gaps[index], gap.closed);
 }
 
-void GapTextWindow::startPractise(const QList<MissedItem> &items)
-{
-    QList<int> missed;
-    for (const MissedItem &item : items)
-        if (item.item >= 1 && item.item <= gapCount() && !missed.contains(item.item - 1))
-            missed.append(item.item - 1);
-    if (missed.isEmpty())
-        return;
-    recorder().begin(RunKind::Mistakes, false);
-    for (int i = 0; i < gapCount(); ++i) {
-        if (missed.contains(i)) {
-            openGap(i);
-            if (QLineEdit *word = wordBoxOf(i)) {
-                word->setEnabled(true);
-                word->setText(initialWord(i));
-            }
-        } else if (isOpen(i)) {
-            closeWithAcceptedText(i);
-        }
-    }
-    // The count starts at the gaps that stay closed.
-    m_doneCount = gapCount() - static_cast<int>(missed.size());
-    solutionButton()->setEnabled(true);
-    nextButton()->setEnabled(true);
-    m_closedNote.clear();
-    focusFirstOpenGap(practiseOpening(static_cast<int>(missed.size())));
-}
-
 void GapTextWindow::recordShown(int index)
 {
     const QString question = textInFront(m_content.design, m_gaps.at(index)->objectName()) + QStringLiteral(" …");
@@ -346,6 +318,7 @@ void GapTextWindow::next()
         AcceptAnswer();
     } else {
         recorder().wrongAnswer(typedFor(m_currentGap));
+        m_repeats.miss(m_currentGap);
         showWrongAnswer(diagnoseGap(m_content, m_currentGap, m_gaps.at(m_currentGap)->text(), wordBoxTextOf(m_currentGap)));
     }
 }
@@ -361,6 +334,8 @@ void GapTextWindow::AcceptAnswer()
     setBoxColour(m_gaps[closing], m_content.gaps[closing].closed);
     m_currentGap = closing;
     ++m_doneCount;
+    if (recorder().running() && recorder().kind() == RunKind::Mistakes)
+        openMissedAgain(closing);
     // The last gap's word is heard within the whole text.
     sayAloud(m_doneCount == gapCount() ? wholeText(m_content, controls()) : completedWord(m_content, controls(), closing));
     if (m_doneCount == gapCount()) {
@@ -397,6 +372,7 @@ void GapTextWindow::solution()
 {
     recordShown(m_currentGap);
     recorder().solutionShown();
+    m_repeats.miss(m_currentGap);
     showSolution(QString::fromUtf8(m_content.gaps[m_currentGap].solution), gapRule(m_content, m_currentGap), solutionWord(m_content, m_currentGap));
 }
 

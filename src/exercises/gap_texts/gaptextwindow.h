@@ -1,4 +1,5 @@
 #pragma once
+#include "exercises/gap_texts/gaprepeats.h"
 #include "exercises/gap_texts/gaptext.h"
 #include "exercises/gap_texts/rules.h"
 #include "frame/exercisewindow.h"
@@ -48,6 +49,10 @@ private:
     // Gives the first open gap the focus; `news` is heard with it.
     void focusFirstOpenGap(const QString &news);
     void openGap(int index);
+    // Opens a gap of a practise run, its word box as at the start.
+    void openAgain(int index);
+    // After `closing` is closed in a practise run: the missed gaps due again open.
+    void openMissedAgain(int closing);
     // Closes an open gap with the text a right answer gives it.
     void closeWithAcceptedText(int index);
     QLineEdit *wordBoxOf(int index) const;
@@ -67,6 +72,7 @@ private:
     int m_currentGap = 0;
     QString m_expectedEnding;
     int m_doneCount = 0;
+    GapRepeats m_repeats; // the missed gaps of a practise run that open again
     QString m_closedNote; // heard with the next gap after one is closed
     QLineEdit *m_leftForKey = nullptr; // the gap an access key just took the focus from
 };

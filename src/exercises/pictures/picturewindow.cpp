@@ -128,15 +128,16 @@ void PictureWindow::recordShown(int item)
 
 void PictureWindow::startPractise(const QList<MissedItem> &items)
 {
-    m_practiseLeft.clear();
+    QList<int> valid;
     for (const MissedItem &item : items)
-        if (validItem(item.item) && !m_practiseLeft.contains(item.item))
-            m_practiseLeft.append(item.item);
-    if (m_practiseLeft.isEmpty())
+        if (validItem(item.item))
+            valid.append(item.item);
+    m_practiseQueue.begin(valid);
+    if (!m_practiseQueue.active())
         return;
     recorder().begin(RunKind::Mistakes, false);
     m_rightAnswers = 0;
-    m_openingNews = practiseOpening(static_cast<int>(m_practiseLeft.size()));
+    m_openingNews = practiseOpening(m_practiseQueue.size());
     startButton()->setEnabled(false);
     nextButton()->setEnabled(true);
     solutionButton()->setEnabled(true);
@@ -145,7 +146,7 @@ void PictureWindow::startPractise(const QList<MissedItem> &items)
 
 void PictureWindow::drawPractiseItem()
 {
-    m_practiseItem = m_practiseLeft.at(randomIndex(0, static_cast<int>(m_practiseLeft.size()) - 1));
+    m_practiseItem = m_practiseQueue.current();
     ShowItem();
     answerBox()->clear();
     focusIfPossible(answerBox());
@@ -205,6 +206,7 @@ void PictureWindow::CheckSentence()
         AcceptAnswer();
     } else {
         recorder().wrongAnswer(asTyped);
+        m_practiseQueue.missCurrent();
         showWrongAnswer(PictureContent::diagnosePlace(item, typed));
     }
 }
@@ -240,11 +242,10 @@ void PictureWindow::AcceptAnswer()
     ++m_rightAnswers;
     m_justAnswered = true;
     if (practising()) {
-        m_practiseLeft.removeOne(m_practiseItem);
-        if (m_practiseLeft.isEmpty())
-            endPractise();
-        else
+        if (m_practiseQueue.answerCurrent())
             drawPractiseItem();
+        else
+            endPractise();
     } else if (inRandomRun()) {
         m_sentences[at(Common::PictureItem)].clear();
         DrawItem();
@@ -349,6 +350,7 @@ void PictureWindow::solutionClicked()
     if (!validItem(currentItem()))
         return;
     recorder().solutionShown();
+    m_practiseQueue.missCurrent();
     showSolution(QString::fromUtf8(PictureContent::Sentences[at(currentItem())]), PictureContent::placeRule(currentItem()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "exercises/pictures/picturecontent.h"
 #include "frame/exercisewindow.h"
+#include "frame/practisequeue.h"
 
 #include <QList>
 #include <QString>
@@ -69,7 +70,7 @@ private:
     bool m_justAnswered = false; // the next scene is heard after "Right"
     QString m_openingNews;       // heard with the first scene of a practise run
     int m_practiseItem = -1;     // the item on display in a practise run
-    QList<int> m_practiseLeft;   // its items not yet answered
+    PractiseQueue m_practiseQueue; // its order, with the missed items asked again
     std::array<QString, PictureContent::kSceneCount> m_verbs;
     std::array<QString, PictureContent::kSceneCount> m_places;
     // Also the items still to do in a random run: a done item's entry is emptied.
