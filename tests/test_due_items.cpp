@@ -213,7 +213,7 @@ private slots:
         playToEnd(driver, w);
         QVERIFY(!practiseItem(w)->isEnabled());
         QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("No mistakes are due now. Next due on 15 December: 2."));
-        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 0, waiting for a later day 2, learnt 0.")));
+        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 0, due later 2, learnt 0.")));
 
         setClockForTests(kNow.addDays(1), kBudapest);
         auto *options = control<QMenu>(w, QStringLiteral("mnuOptions"));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(practiseItem(w)->toolTip(), QStringLiteral("Mistakes waiting to be practised: 2."));
         QVERIFY(practiseItem(w)->isEnabled());
         options->close();
-        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 2, waiting for a later day 0, learnt 0.")));
+        QVERIFY(resultsSummary().endsWith(QStringLiteral("items due today 2, due later 0, learnt 0.")));
         // A year on, the next day is told with its year.
         setClockForTests(QDateTime(QDate(2027, 12, 31), QTime(9, 0), kBudapest), kBudapest);
         practiseItem(w)->trigger();

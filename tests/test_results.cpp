@@ -162,15 +162,15 @@ private slots:
         const QStringList lines = textOf(results, "summary").split(u'\n');
         QCOMPARE(lines, (QStringList{
                             "1a: last done 2026-12-14 09:05; last whole run 19 of 20 right first time; "
-                            "items due today 1, waiting for a later day 0, learnt 0.",
+                            "items due today 1, due later 0, learnt 0.",
                             "2a: last done 2026-12-14 09:12; last whole run 18 of 20 right first time; "
-                            "items due today 1, waiting for a later day 1, learnt 0.",
+                            "items due today 1, due later 1, learnt 0.",
                             "2b: last done 2026-12-14 09:20; last whole run 34 of 34 right first time; "
-                            "items due today 0, waiting for a later day 0, learnt 0.",
+                            "items due today 0, due later 0, learnt 0.",
                             "3: last done 2026-12-14 09:30; last whole run 16 of 17 right first time; "
-                            "items due today 1, waiting for a later day 0, learnt 0.",
+                            "items due today 1, due later 0, learnt 0.",
                             "4: last done 2026-12-14 09:45; last whole run 11 of 12 right first time; "
-                            "items due today 1, waiting for a later day 0, learnt 0.",
+                            "items due today 1, due later 0, learnt 0.",
                         }));
         // The screen reader hears it with the window's name on opening, and on Ctrl+L.
         QCOMPARE(QAccessible::queryAccessibleInterface(results)->text(QAccessible::Description), lines.join(u' '));
@@ -179,7 +179,7 @@ private slots:
         RunLog::instance().add(finishedRun(Exercise::E2a, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), 1, {},
                                            RunKind::Mistakes));
         QTRY_VERIFY(textOf(results, "summary").contains(QLatin1String(
-            "2a: last done 2026-12-14 10:00; last whole run 18 of 20 right first time; items due today 0, waiting for a later day 2")));
+            "2a: last done 2026-12-14 10:00; last whole run 18 of 20 right first time; items due today 0, due later 2")));
         RunLog::instance().clear();
         QTRY_COMPARE(textOf(results, "summary"), QStringLiteral("No finished runs yet."));
     }

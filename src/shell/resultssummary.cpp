@@ -37,7 +37,7 @@ QString boxesOf(Exercise exercise)
         later += set.laterThan(day);
         learnt += set.learnt.size();
     }
-    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "items due today %1, waiting for a later day %2, learnt %3"))
+    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "items due today %1, due later %2, learnt %3"))
         .arg(due)
         .arg(later)
         .arg(learnt);
