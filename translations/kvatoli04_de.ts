@@ -1414,6 +1414,18 @@ Kvatoli-Team</translation>
         <source>nothing typed</source>
         <translation>nichts getippt</translation>
     </message>
+    <message>
+        <source>Rules of the missed items</source>
+        <translation>Regeln der falsch beantworteten Aufgaben</translation>
+    </message>
+    <message>
+        <source>rule: %1</source>
+        <translation>Regel: %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

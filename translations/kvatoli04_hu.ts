@@ -1414,6 +1414,18 @@ a Kvatoli-csapat</translation>
         <source>nothing typed</source>
         <translation>nem írtál be semmit</translation>
     </message>
+    <message>
+        <source>Rules of the missed items</source>
+        <translation>Az elhibázott tételek szabályai</translation>
+    </message>
+    <message>
+        <source>rule: %1</source>
+        <translation>szabály: %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Szabály</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

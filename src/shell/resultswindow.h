@@ -10,6 +10,7 @@ class QTableView;
 namespace k04d {
 
 class Announcer;
+class MissedColumns;
 class MissedItemModel;
 class ReachableButton;
 class RunTableModel;
@@ -52,6 +53,7 @@ private:
 
     RunTableModel *m_runModel;
     MissedItemModel *m_missedModel;
+    MissedColumns *m_missedColumns = nullptr;
     QLabel *m_notice;
     QLabel *m_summary;
     QTableView *m_runs;
