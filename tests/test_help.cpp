@@ -249,7 +249,7 @@ private slots:
     void everyPageLoadsAndEveryLinkLeads()
     {
         const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
-        QCOMPARE(pages.size(), 16);
+        QCOMPARE(pages.size(), 17);
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         for (const QString &page : pages) {
             const QString html = handbookPage(page);
