@@ -1,6 +1,6 @@
 #pragma once
 #include "grammar/rule.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 
 #include <QString>
 
