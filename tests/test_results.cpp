@@ -3,9 +3,9 @@
 // history's notice; Copy, Save as and Forget all; one window for the program,
 // reached from the Options menus; a table with headers for a screen reader.
 #include "forms/reachablebutton.h"
+#include "history/runlog.h"
 #include "platform/filedialog.h"
 #include "record/csvexport.h"
-#include "record/runlog.h"
 #include "shell/helpwindow.h"
 #include "shell/resultswindow.h"
 #include "support/everywindow.h"

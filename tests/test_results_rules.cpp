@@ -3,7 +3,7 @@
 // Plus runs and practise runs of every exercise; shown whole, wrapped in its
 // column, and heard by a screen reader with the row. A run whose items the
 // exercise does not know shows no rule rather than another word's.
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/explainmistakes.h"
 #include "shell/language.h"
 #include "support/drillplay.h"

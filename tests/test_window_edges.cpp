@@ -1,6 +1,7 @@
 // Nothing a learner can see or click is cut by a window's edge: every shown
 // control lies inside its window's area, in every window, the hint line shown;
 // every caption fits its control. In English and in every translation.
+#include "history/runlog.h"
 #include "platform/panel3d.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
@@ -9,7 +10,6 @@
 #include "support/everywindow.h"
 #include "support/program.h"
 #include "support/sampleruns.h"
-#include "record/runlog.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #include "frame/practisemenu.h"
 
 #include "frame/exercisewindow.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 
 #include <QAction>
 #include <QCoreApplication>

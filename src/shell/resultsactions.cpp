@@ -6,10 +6,10 @@
 #include "access/announcer.h"
 #include "access/spokentext.h"
 #include "forms/reachablebutton.h"
+#include "history/runlog.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "record/csvexport.h"
-#include "record/runlog.h"
 #include "shell/runtablemodel.h"
 
 #include <QCheckBox>

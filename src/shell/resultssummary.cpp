@@ -1,6 +1,6 @@
 #include "shell/resultssummary.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "record/runtexts.h"
 
 #include <QCoreApplication>

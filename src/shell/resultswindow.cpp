@@ -6,7 +6,7 @@
 #include "access/tablereader.h"
 #include "forms/buttonkeys.h"
 #include "forms/reachablebutton.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/helpkey.h"
 #include "shell/missedcolumns.h"
 #include "shell/resultssummary.h"

@@ -1,6 +1,6 @@
 #include "support/program.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/common.h"
 #include "shell/fonts.h"
 #include "shell/mainmenu.h"

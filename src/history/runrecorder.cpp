@@ -1,6 +1,6 @@
-#include "record/runrecorder.h"
+#include "history/runrecorder.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 
 namespace k04d {
 
