@@ -5,7 +5,7 @@
 // history into DIR/kvatoli04 (for bench_startup or /usr/bin/time -v with
 // XDG_STATE_HOME=DIR). Run by scripts/run-benchmarks.
 #include "benchsupport.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "store/historyfile.h"
 #include "store/runcodec.h"
 #include "support/program.h"

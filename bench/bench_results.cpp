@@ -9,7 +9,7 @@
 #include "benchsupport.h"
 #include "temporaryhistory.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/language.h"
 #include "shell/resultswindow.h"
 #include "support/program.h"

@@ -2,7 +2,7 @@
 // A benchmark keeps the runs it finishes in a folder of its own that goes with
 // it, never in the history of whoever runs it.
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 
 #include <QTemporaryDir>
 

@@ -4,6 +4,7 @@
 // in the same words in every language, a header row, UTF-8, CR LF after every
 // record, times in ISO 8601.
 #include "record/csvexport.h"
+#include "shell/language.h"
 #include "support/sampleruns.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 
 using namespace k04d;
 using namespace k04d::test;
+
+Q_DECLARE_METATYPE(k04d::Exercise)
 
 namespace {
 
@@ -75,6 +78,8 @@ class TestCsvExport : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { useLanguage(QLocale(QLocale::English)); }
+
     void fieldsQuotedOnlyWhereNeeded_data()
     {
         QTest::addColumn<QStringList>("fields");
@@ -142,7 +147,7 @@ private slots:
         QCOMPARE(records[0], csvHeader());
         QCOMPARE(records[0], (QStringList{"Started", "Finished", "Exercise", "Variant", "Kind", "Items",
                                           "Right first time", "Wrong tries", "Solutions shown",
-                                          "Seconds taken", "Missed items"}));
+                                          "Seconds taken", "Missed items", "Rules of the missed items"}));
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(records[i + 1], csvFields(runs[i]));
 
@@ -162,6 +167,94 @@ private slots:
         QCOMPARE(records[3][10], QString()); // a clean run has none
     }
 
+    // The last column gives each missed item's rule on the line of its item,
+    // in the language on screen; an item the exercise does not know keeps its
+    // line, empty. The columns before it stay where older files have them.
+    void rulesColumnGivesEachItemsRule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("rules");
+        QTest::newRow("en") << "en" << "Rules of the missed items"
+                            << "ház ends in z, yet it takes -at: learn it with the word.\n\n"
+                               "híd shortens its í to i before -t and takes -at: learn this form with the word.";
+        QTest::newRow("de") << "de" << "Regeln der falsch beantworteten Aufgaben"
+                            << "ház endet auf z, bekommt aber -at – das lernt man zusammen mit dem Wort.\n\n"
+                               "Im Wort híd wird í vor -t zu kurzem i, und es bekommt -at – diese Form lernt man "
+                               "zusammen mit dem Wort.";
+        QTest::newRow("hu") << "hu" << "Az elhibázott tételek szabályai"
+                            << "ház: a szó végén z áll, mégis -at végződést kap – ezt a szóval együtt kell megtanulni.\n\n"
+                               "híd: a -t előtt az í rövid i lesz, a végződés pedig -at – ezt az alakot a szóval "
+                               "együtt kell megtanulni.";
+    }
+    void rulesColumnGivesEachItemsRule()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, rules);
+        useLanguage(QLocale(language));
+        // A Plus run: híd comes after the normal run's words.
+        const RunRecord run = finishedRun(
+            Exercise::E2a, QDateTime(QDate(2026, 12, 14), QTime(9, 30)), 80,
+            {missedItem(11, QStringLiteral("ház"), QStringLiteral("házat"), {QStringLiteral("házot")}),
+             missedItem(12, QStringLiteral("ló"), QStringLiteral("lovat"), {QStringLiteral("lót")}),
+             missedItem(17, QStringLiteral("híd"), QStringLiteral("hidat"), {}, true)},
+            RunKind::Whole, true);
+        QString error;
+        const QList<QStringList> records = parseCsv(runsAsCsv({run}), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].size(), 12);
+        QCOMPARE(records[0][11], title);
+        QCOMPARE(records[1][11], rules);
+        QCOMPARE(records[1][10].count(u'\n'), records[1][11].count(u'\n')); // a rule per item line
+        // Copied for a spreadsheet, the same rules in the last cell, " / " between them.
+        const QStringList copied = runsAsTabText({run}).split(u'\n');
+        QVERIFY2(copied[0].endsWith(u'\t' + title), qPrintable(copied[0]));
+        QVERIFY2(copied[1].endsWith(u'\t' + QString(rules).replace(u'\n', QStringLiteral(" / "))), qPrintable(copied[1]));
+    }
+
+    // The rule is that of the item the run asked: by exercise, variant and
+    // item, and only where the recorded answer is the exercise's own.
+    void rulesFollowExerciseVariantAndItem_data()
+    {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("1a, in the normal run") << Exercise::E1a << false << 11 << "liftbe"
+                                               << "lift has no back vowel: it takes the front form of the suffix.";
+        QTest::newRow("1a Plus, a word only Plus asks")
+            << Exercise::E1a << true << 20 << "trafikba"
+            << "trafik has the back vowel a: it takes the back form of the suffix. The i in the word does not change that.";
+        QTest::newRow("1a normal never asks that word") << Exercise::E1a << false << 20 << "trafikba" << "";
+        QTest::newRow("3, the place of the sentence")
+            << Exercise::E3 << false << 3 << "A postára sietsz."
+            << "Hova? (where to?) – posta usually takes -ra/-re, not -ba/-be, and -n for hol?: learn it with the word. "
+               "posta has the back vowels o and a: it takes the back form of the suffix. "
+               "The final a becomes á before the suffix.";
+        QTest::newRow("3 has no Plus") << Exercise::E3 << true << 3 << "A postára sietsz." << "";
+        QTest::newRow("5, a gap numbered from 1")
+            << Exercise::E5 << false << 3 << "taxiban"
+            << "taxi has the back vowel a: it takes the back form of the suffix. The i in the word does not change that.";
+        QTest::newRow("4, no such gap") << Exercise::E4 << false << 9 << "hatvanat" << "";
+        QTest::newRow("4, gap 0 is none") << Exercise::E4 << false << 0 << "pirosat" << "";
+        QTest::newRow("2a, another answer recorded") << Exercise::E2a << false << 11 << "házakat" << "";
+    }
+    void rulesFollowExerciseVariantAndItem()
+    {
+        QFETCH(Exercise, exercise);
+        QFETCH(bool, plus);
+        QFETCH(int, item);
+        QFETCH(QString, answer);
+        QFETCH(QString, rule);
+        const RunRecord run = finishedRun(exercise, QDateTime(QDate(2026, 12, 14), QTime(9, 30)), 20,
+                                          {missedItem(item, QStringLiteral("?"), answer, {QStringLiteral("x")})},
+                                          RunKind::Whole, plus);
+        QCOMPARE(csvFields(run).last(), rule);
+    }
+
     void unwritablePlaceSaysWhy()
     {
         QTemporaryDir folder;
@@ -179,7 +272,7 @@ private slots:
         const QStringList lines = runsAsTabText({run, run}).split(u'\n');
         QCOMPARE(lines.size(), 4); // header, two runs, and the final line break
         QCOMPARE(lines[1], QStringLiteral("2026-12-14 08:00\t3\tnormal\twhole run\t17\t15\t1\t1\t1:35\t"
-                                          "Kati (ő): right x; typed a b / én: right y; Solution shown"));
+                                          "Kati (ő): right x; typed a b / én: right y; Solution shown\t"));
         QCOMPARE(lines[3], QString());
     }
 };

@@ -6,7 +6,7 @@
 #include "platform/anibutton.h"
 #include "platform/clock.h"
 #include "platform/randomsource.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/language.h"
 #include "shell/progresschart.h"
 #include "shell/resultssummary.h"

@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("contents") << "index.html";
         QTest::newRow("a drill, wrapped lines") << "ex2a.html";
         QTest::newRow("the key tables") << "keys.html";
+        QTest::newRow("the rules, nested lists") << "endings.html";
     }
     void linesCoverThePage()
     {

@@ -3,7 +3,7 @@
 // damaged bytes, folders that cannot be written, a disk that fills, a child
 // process killed mid-write, and a torn line met where nothing can be kept aside
 // (a read-only folder met as an unprivileged user, a full tmpfs).
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "store/historyfile.h"
 #include "store/keptplaces.h"
 

@@ -5,7 +5,7 @@
 // What goes wrong (damage, kills, folders and disks that cannot be written):
 // test_history_faults.cpp.
 #include "exercises/accusative/content.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "store/historyfile.h"
 #include "store/keptplaces.h"
 #include "store/runcodec.h"

@@ -3,10 +3,10 @@
 // family is played by a driver as a learner plays it; the run log is read as
 // the Results window reads it.
 #include "exercises/pictures/picturecontent.h"
+#include "history/runlog.h"
 #include "platform/imagebox.h"
 #include "platform/clock.h"
 #include "platform/randomsource.h"
-#include "record/runlog.h"
 #include "shell/common.h"
 #include "support/drillplay.h"
 #include "support/familyplay.h"

@@ -3,7 +3,7 @@
 // Real message boxes, each with its own modal loop, are shown here.
 #include "frame/framelayout.h"
 #include "platform/randomsource.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 #include "support/program.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 // history's notice; Copy, Save as and Forget all; one window for the program,
 // reached from the Options menus; a table with headers for a screen reader.
 #include "forms/reachablebutton.h"
+#include "history/runlog.h"
 #include "platform/clock.h"
 #include "platform/filedialog.h"
 #include "record/csvexport.h"
-#include "record/runlog.h"
 #include "shell/helpwindow.h"
 #include "shell/resultswindow.h"
 #include "support/everywindow.h"
@@ -140,12 +140,12 @@ private slots:
         QTableView *missed = missedOf(results);
         // On opening, the newest run is selected and its missed item shown.
         QCOMPARE(missed->model()->rowCount(), 1);
-        QCOMPARE(rowTexts(missed, 0), (QStringList{"egy szép ……", "egy szép házat", "egy szép házot", ""}));
+        QCOMPARE(rowTexts(missed, 0), (QStringList{"egy szép ……", "egy szép házat", "egy szép házot", "", ""}));
         clickRow(runs, 4);
-        QCOMPARE(headerTexts(missed), (QStringList{"Question", "Right answer", "What you typed", "Solution"}));
+        QCOMPARE(headerTexts(missed), (QStringList{"Question", "Right answer", "What you typed", "Solution", "Rule"}));
         QCOMPARE(missed->model()->rowCount(), 2);
-        QCOMPARE(rowTexts(missed, 0), (QStringList{"bank", "bankot", "bankat; bankt", ""}));
-        QCOMPARE(rowTexts(missed, 1), (QStringList{"kép", "képet", "", "shown"}));
+        QCOMPARE(rowTexts(missed, 0), (QStringList{"bank", "bankot", "bankat; bankt", "", ""}));
+        QCOMPARE(rowTexts(missed, 1), (QStringList{"kép", "képet", "", "shown", ""}));
         clickRow(runs, 2); // a clean run
         QCOMPARE(missed->model()->rowCount(), 0);
         // The arrow keys move the selection, and the list follows.
@@ -231,10 +231,10 @@ private slots:
         click(copy);
         const QString expected = QStringLiteral(
             "Time\tExercise\tVariant\tKind\tItems\tRight first time\tWrong tries\tSolutions shown\tTime taken\t"
-            "Missed items\n"
+            "Missed items\tRules of the missed items\n"
             "2026-12-14 09:30\t3\tnormal\twhole run\t17\t16\t1\t0\t10:11\t"
-            "Mari (ő): right Mari az iskolába megy.; typed Mari az iskolában megy.\n"
-            "2026-12-14 09:12\t2a\tnormal\tmistakes\t2\t1\t1\t0\t0:31\tkép: right képet; typed képot\n");
+            "Mari (ő): right Mari az iskolába megy.; typed Mari az iskolában megy.\t\n"
+            "2026-12-14 09:12\t2a\tnormal\tmistakes\t2\t1\t1\t0\t0:31\tkép: right képet; typed képot\t\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QCOMPARE(textOf(results, "status"), QStringLiteral("Runs copied: 2."));
         // Ctrl+C in the list does the same.

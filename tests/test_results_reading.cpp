@@ -3,8 +3,8 @@
 // said on coming into a table; keys that cannot move say so; on opening
 // again the focus is on the selected run and nothing old is repeated; the
 // buttons stay in the Tab order in an empty history, greyed with their reason.
+#include "history/runlog.h"
 #include "platform/filedialog.h"
-#include "record/runlog.h"
 #include "shell/resultssummary.h"
 #include "shell/resultswindow.h"
 #include "support/program.h"

@@ -3,6 +3,7 @@
 // every caption fits its control. In English and in every translation, at
 // every text size, on a screen of 1920×1080, where every window fits at 200 %.
 #include "forms/drawndesign.h"
+#include "history/runlog.h"
 #include "platform/panel3d.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
@@ -13,7 +14,6 @@
 #include "support/offscreenscreen.h"
 #include "support/program.h"
 #include "support/sampleruns.h"
-#include "record/runlog.h"
 
 #include <QApplication>
 #include <QFontInfo>

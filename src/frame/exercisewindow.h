@@ -3,9 +3,10 @@
 #include "forms/controlspec.h"
 #include "frame/framelayout.h"
 #include "grammar/diagnosis.h"
+#include "history/runrecorder.h"
 #include "platform/messagebox.h"
+#include "history/runrecorder.h"
 #include "record/reviewboxes.h"
-#include "record/runrecorder.h"
 #include "shell/translatekey.h"
 
 #include <QMainWindow>

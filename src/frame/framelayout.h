@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/controlspec.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "frame/practisemenu.h"
 
 #include "frame/exercisewindow.h"
+#include "history/runlog.h"
 #include "platform/clock.h"
-#include "record/runlog.h"
 #include "shell/shownday.h"
 
 #include <QAction>

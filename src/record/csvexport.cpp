@@ -29,6 +29,20 @@ QString tabCell(QString cell)
     return cell;
 }
 
+// The last column: files saved before it was there keep their columns in place.
+QString rulesTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("ResultsWindow", "Rules of the missed items"));
+}
+
+// Cells of one line each, " / " between them, as the missed items' cell has them.
+QString tabLines(QStringList lines)
+{
+    for (QString &line : lines)
+        line = tabCell(line);
+    return lines.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 QByteArray csvRecord(const QStringList &fields)
@@ -70,6 +84,7 @@ QStringList csvHeader()
     QStringList header;
     for (const char *source : csvHeaderSources())
         header.append(translated(source));
+    header.append(rulesTitle()); // read by people; the class view needs only the columns above
     return header;
 }
 
@@ -85,7 +100,8 @@ QStringList csvFields(const RunRecord &run)
             QString::number(run.wrongTries()),
             QString::number(run.solutionsShown()),
             QString::number(run.seconds()),
-            missedItemsText(run)};
+            missedItemsText(run),
+            missedItemRulesText(run)};
 }
 
 QByteArray runsAsCsv(const QList<RunRecord> &runs, const QString &language)
@@ -113,15 +129,14 @@ QString runsAsTabText(const QList<RunRecord> &runs)
     for (int column = 0; column < kRunColumnCount; ++column)
         cells.append(tabCell(runColumnTitle(static_cast<RunColumn>(column))));
     cells.append(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Missed items")));
+    cells.append(tabCell(rulesTitle()));
     lines.append(cells.join(u'\t'));
     for (const RunRecord &run : runs) {
         cells.clear();
         for (int column = 0; column < kRunColumnCount; ++column)
             cells.append(tabCell(runCell(run, static_cast<RunColumn>(column))));
-        QStringList missed = missedItemLines(run);
-        for (QString &line : missed)
-            line = tabCell(line);
-        cells.append(missed.join(QStringLiteral(" / ")));
+        cells.append(tabLines(missedItemLines(run)));
+        cells.append(missedItemRulesText(run).isEmpty() ? QString() : tabLines(missedItemRules(run)));
         lines.append(cells.join(u'\t'));
     }
     return lines.join(u'\n') + u'\n';

@@ -36,9 +36,9 @@ QByteArray runsAsCsv(const QList<RunRecord> &runs, const QString &language);
 // Writes the file whole or not at all; on failure `error` says why.
 bool saveRunsAsCsv(const QString &path, const QList<RunRecord> &runs, const QString &language, QString *error);
 
-// The Results window's columns and the missed items (" / " between them) with
-// a header line, one line per run, tabs between the cells (a tab or line
-// break inside a cell becomes a blank).
+// The Results window's columns, the missed items and their rules (" / "
+// between the items, and between the rules) with a header line, one line per
+// run, tabs between the cells (a tab or line break inside a cell becomes a blank).
 QString runsAsTabText(const QList<RunRecord> &runs);
 
 } // namespace k04d

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/exercise.h"
+#include "record/exercise.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,5 +1,7 @@
 #include "record/runtexts.h"
 
+#include "record/itemrule.h"
+
 #include <QCoreApplication>
 
 namespace k04d {
@@ -99,6 +101,23 @@ QStringList missedItemLines(const RunRecord &run)
 QString missedItemsText(const RunRecord &run)
 {
     return missedItemLines(run).join(u'\n');
+}
+
+QStringList missedItemRules(const RunRecord &run)
+{
+    QStringList rules;
+    for (const MissedItem &item : run.missed)
+        rules.append(itemRuleText(run.exercise, run.plus, item));
+    return rules;
+}
+
+QString missedItemRulesText(const RunRecord &run)
+{
+    const QStringList rules = missedItemRules(run);
+    for (const QString &rule : rules)
+        if (!rule.isEmpty())
+            return rules.join(u'\n');
+    return QString();
 }
 
 QString runColumnTitle(RunColumn column)

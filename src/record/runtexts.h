@@ -20,6 +20,11 @@ QString typedAnswers(const MissedItem &item);
 // and whether Solution showed it.
 QStringList missedItemLines(const RunRecord &run);
 QString missedItemsText(const RunRecord &run); // the lines, LF between them
+// The rule of each missed item, in the order of the lines above; empty for an
+// item whose rule the exercise does not know.
+QStringList missedItemRules(const RunRecord &run);
+// The rules, LF between them, each on the line of its item; empty when no rule is known.
+QString missedItemRulesText(const RunRecord &run);
 
 // The columns of a run as the Results window lists them.
 enum class RunColumn { Time, Exercise, Variant, Kind, Items, RightFirstTime, WrongTries, Solutions, Duration };

@@ -9,7 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/pointer.h"
 #include "platform/topmost.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/aboutwindow.h"
 #include "shell/coloursmenu.h"
 #include "shell/common.h"

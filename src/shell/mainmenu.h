@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/controls.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 
 #include <QMainWindow>
 

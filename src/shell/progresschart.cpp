@@ -1,7 +1,7 @@
 #include "shell/progresschart.h"
 
 #include "platform/clock.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/shownday.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "shell/resultssummary.h"
 
+#include "history/runlog.h"
 #include "platform/clock.h"
-#include "record/runlog.h"
 #include "record/runtexts.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,10 @@
 #include "access/spokentext.h"
 #include "access/tablereader.h"
 #include "forms/reachablebutton.h"
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "shell/helpkey.h"
 #include "shell/listwindowparts.h"
+#include "shell/missedcolumns.h"
 #include "shell/progresschart.h"
 #include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
@@ -179,7 +180,7 @@ ResultsWindow::ResultsWindow()
     // and measuring thousands of them would keep the window from opening.
     m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_runs->resizeColumnsToContents();
-    m_missed->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_missedColumns = new MissedColumns(m_missed);
     selectNewestIfNone();
     showMissedOfSelection();
     updateButtons();
@@ -262,7 +263,7 @@ void ResultsWindow::showMissedOfSelection()
     const QModelIndex current = m_runs->selectionModel()->currentIndex();
     const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
     m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
-    m_missed->resizeColumnsToContents();
+    m_missedColumns->fit();
     m_chart->showExercise(shown ? std::optional<Exercise>(m_runModel->run(current.row()).exercise) : std::nullopt);
 }
 

@@ -10,6 +10,7 @@ class QTableView;
 namespace k04d {
 
 class Announcer;
+class MissedColumns;
 class MissedItemModel;
 class ProgressChart;
 class ReachableButton;
@@ -55,6 +56,7 @@ private:
 
     RunTableModel *m_runModel;
     MissedItemModel *m_missedModel;
+    MissedColumns *m_missedColumns = nullptr;
     QLabel *m_notice;
     QLabel *m_summary;
     QTableView *m_runs;

@@ -1,6 +1,6 @@
 #include "shell/runtablemodel.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "record/runtexts.h"
 
 #include <QCoreApplication>
@@ -75,13 +75,15 @@ void RunTableModel::reset()
 }
 
 namespace {
-enum MissedColumn { Question, Answer, Typed, Solution, MissedColumnCount };
+enum MissedColumn { Question, Answer, Typed, Solution, Rule, MissedColumnCount };
+static_assert(Rule == MissedItemModel::kRuleColumn);
 } // namespace
 
 void MissedItemModel::setRun(const RunRecord *run)
 {
     beginResetModel();
     m_items = run ? run->missed : QList<MissedItem>();
+    m_rules = run ? missedItemRules(*run) : QStringList();
     endResetModel();
 }
 
@@ -100,7 +102,10 @@ QVariant MissedItemModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_items.size())
         return {};
     if (role == Qt::AccessibleTextRole)
-        return cellHeard(m_items.at(index.row()), index.column());
+        return cellHeard(index.row(), index.column());
+    // A rule too long for its cell is there whole under the mouse.
+    if (role == Qt::ToolTipRole && index.column() == Rule)
+        return m_rules.at(index.row());
     if (role != Qt::DisplayRole)
         return {};
     const MissedItem &item = m_items.at(index.row());
@@ -110,14 +115,16 @@ QVariant MissedItemModel::data(const QModelIndex &index, int role) const
     case Typed: return typedAnswers(item);
     case Solution:
         return item.solutionShown ? QCoreApplication::translate("ResultsWindow", "shown") : QString();
+    case Rule: return m_rules.at(index.row());
     default: return {};
     }
 }
 
 // A row read whole names what each answer is; an item answered only by
 // Solution says that nothing was typed, where the empty cell says nothing.
-QString MissedItemModel::cellHeard(const MissedItem &item, int column)
+QString MissedItemModel::cellHeard(int row, int column) const
 {
+    const MissedItem &item = m_items.at(row);
     const auto heard = [](const char *text) { return QCoreApplication::translate("ResultsWindow", text); };
     switch (column) {
     case Question: return heard(QT_TRANSLATE_NOOP("ResultsWindow", "question %1")).arg(item.question);
@@ -126,6 +133,7 @@ QString MissedItemModel::cellHeard(const MissedItem &item, int column)
         return item.wrongAnswers.isEmpty() ? heard(QT_TRANSLATE_NOOP("ResultsWindow", "nothing typed"))
                                            : heard(QT_TRANSLATE_NOOP("ResultsWindow", "typed %1")).arg(typedAnswers(item));
     case Solution: return item.solutionShown ? heard(QT_TRANSLATE_NOOP("ResultsWindow", "Solution shown")) : QString();
+    case Rule: return m_rules.at(row).isEmpty() ? QString() : heard(QT_TRANSLATE_NOOP("ResultsWindow", "rule: %1")).arg(m_rules.at(row));
     default: return QString();
     }
 }
@@ -141,6 +149,7 @@ QVariant MissedItemModel::headerData(int section, Qt::Orientation orientation, i
         QT_TRANSLATE_NOOP("ResultsWindow", "Right answer"),
         QT_TRANSLATE_NOOP("ResultsWindow", "What you typed"),
         QT_TRANSLATE_NOOP("ResultsWindow", "Solution"),
+        QT_TRANSLATE_NOOP("ResultsWindow", "Rule"),
     };
     return section >= 0 && section < MissedColumnCount ? QCoreApplication::translate("ResultsWindow", titles[section])
                                                        : QVariant();

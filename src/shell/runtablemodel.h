@@ -31,12 +31,16 @@ private:
     int m_rows = 0;
 };
 
-// The items a run missed: question, right answer, what was typed, Solution.
+// The items a run missed: question, right answer, what was typed, Solution,
+// and the rule that forms the right answer.
 class MissedItemModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
+
+    // The column of the rule, the last one: its text wraps.
+    static constexpr int kRuleColumn = 4;
 
     void setRun(const RunRecord *run);
 
@@ -46,9 +50,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    static QString cellHeard(const MissedItem &item, int column);
+    QString cellHeard(int row, int column) const;
 
     QList<MissedItem> m_items;
+    QStringList m_rules; // by row
 };
 
 } // namespace k04d

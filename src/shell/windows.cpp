@@ -1,9 +1,9 @@
 #include "shell/windows.h"
 
+#include "history/runlog.h"
 #include "shell/aboutwindow.h"
 #include "shell/backgroundwindow.h"
 #include "shell/mainmenu.h"
-#include "record/runlog.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "support/everywindow.h"
 
+#include "record/exercise.h"
 #include "shell/aboutwindow.h"
 #include "shell/common.h"
-#include "shell/exercise.h"
 #include "shell/helpwindow.h"
 #include "platform/filedialog.h"
 #include "shell/classwindow.h"

@@ -2,7 +2,7 @@
 // How a learner plays any exercise window in the tests, whatever its family:
 // drills (1a to 2c), pictures (3) and gap texts (4, 5). Each family has a
 // driver that tells the item on display and answers it right or wrong.
-#include "shell/exercise.h"
+#include "record/exercise.h"
 #include "record/runrecord.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/historyfixtures.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 #include "store/runcodec.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "support/program.h"
 
+#include "history/runlog.h"
 #include "platform/clock.h"
-#include "record/runlog.h"
 #include "shell/common.h"
 #include "shell/fonts.h"
 #include "shell/mainmenu.h"

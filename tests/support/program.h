@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/messagebox.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/sampleruns.h"
 
-#include "record/runlog.h"
+#include "history/runlog.h"
 
 namespace k04d::test {
 

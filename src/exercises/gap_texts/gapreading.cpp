@@ -51,6 +51,12 @@ QString completedWord(const GapTextContent &content, const Controls &controls, i
     return lastWord((front ? textOf(controls, front->name) : QString()) + gapText);
 }
 
+QString textInFront(const GapTextContent &content, int gap)
+{
+    const ControlSpec *front = lineInFront(content, gap);
+    return front ? QString::fromUtf8(front->caption) : QString();
+}
+
 QString solutionWord(const GapTextContent &content, int gap)
 {
     const GapSpec &expected = content.gaps[static_cast<std::size_t>(gap)];

@@ -1,7 +1,7 @@
 #pragma once
 #include "forms/accessibletext.h"
 #include "forms/controlspec.h"
-#include "shell/exercise.h"
+#include "record/exercise.h"
 #include "shell/translatekey.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "record/runlog.h"
+#include "history/runlog.h"
 
 #include "platform/clock.h"
 #include "store/keptplaces.h"

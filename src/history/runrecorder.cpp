@@ -1,7 +1,7 @@
-#include "record/runrecorder.h"
+#include "history/runrecorder.h"
 
+#include "history/runlog.h"
 #include "platform/clock.h"
-#include "record/runlog.h"
 
 #include <algorithm>
 
