@@ -424,6 +424,19 @@ Kvatoli-Team</translation>
     </message>
 </context>
 <context>
+    <name>Dates</name>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day and its month, as QDate formats: 3 December</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>a day, month and year, as QDate formats: 3 December 2026</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>Question</source>
@@ -848,6 +861,14 @@ Kvatoli-Team</translation>
         <source>&amp;Colours</source>
         <translation>Far&amp;ben</translation>
     </message>
+    <message>
+        <source>No mistakes are due now.</source>
+        <translation>Zurzeit sind keine Fehler fällig.</translation>
+    </message>
+    <message>
+        <source>Next due on %1: %2.</source>
+        <translation>Als Nächstes fällig am %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -890,6 +911,10 @@ Kvatoli-Team</translation>
     <message>
         <source>gap %1</source>
         <translation>Lücke %1</translation>
+    </message>
+    <message>
+        <source>Gap %1 is open again.</source>
+        <translation>Lücke %1 ist wieder offen.</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1459,10 @@ Kvatoli-Team</translation>
         <source>&amp;Colours</source>
         <translation>Far&amp;ben</translation>
     </message>
+    <message>
+        <source>Mistakes due: %1</source>
+        <translation>Fällige Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1585,14 +1614,6 @@ Kvatoli-Team</translation>
         <translation>kein ganzer Durchgang aufbewahrt</translation>
     </message>
     <message>
-        <source>mistakes waiting %1, in Plus %2</source>
-        <translation>wartende Fehler: %1, bei Plus: %2</translation>
-    </message>
-    <message>
-        <source>mistakes waiting %1</source>
-        <translation>wartende Fehler: %1</translation>
-    </message>
-    <message>
         <source>No finished runs yet.</source>
         <translation>Noch kein beendeter Durchgang.</translation>
     </message>
@@ -1707,6 +1728,62 @@ Kvatoli-Team</translation>
     <message>
         <source>For a teacher: opens a folder of the learners&apos; saved results and shows, per exercise, their median score and the items most of them missed</source>
         <translation>Für Lehrkräfte: öffnet einen Ordner mit den gespeicherten Ergebnissen der Lernenden und zeigt je Übung den Median ihrer Ergebnisse und die Aufgaben, die die meisten falsch beantwortet haben</translation>
+    </message>
+    <message>
+        <source>Rules of the missed items</source>
+        <translation>Regeln der falsch beantworteten Aufgaben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Select a run to see the progress of its exercise.</source>
+        <translation>Wählen Sie einen Durchgang, um den Fortschritt in seiner Übung zu sehen.</translation>
+    </message>
+    <message>
+        <source>No whole run yet.</source>
+        <translation>Noch kein ganzer Durchgang.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Right first time in whole runs of %1</source>
+        <translation>%1: auf Anhieb richtig in ganzen Durchgängen</translation>
+    </message>
+    <message>
+        <source>learnt %1, waiting %2</source>
+        <translation>gelernt: %1, wartend: %2</translation>
+    </message>
+    <message>
+        <source>%1: no whole run yet</source>
+        <translation>%1: noch kein ganzer Durchgang</translation>
+    </message>
+    <message>
+        <source>%1: 1 whole run, on %2</source>
+        <translation>%1: 1 ganzer Durchgang, am %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 whole runs since %3</source>
+        <translation>%1: %2 ganze Durchgänge seit dem %3</translation>
+    </message>
+    <message>
+        <source>right first time from %1 to %2</source>
+        <translation>auf Anhieb richtig: von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>items due today %1, due later %2, learnt %3</source>
+        <translation>heute fällig: %1, später fällig: %2, gelernt: %3</translation>
+    </message>
+    <message>
+        <source>rule: %1</source>
+        <translation>Regel: %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
     </message>
 </context>
 <context>

@@ -424,6 +424,19 @@ a Kvatoli-csapat</translation>
     </message>
 </context>
 <context>
+    <name>Dates</name>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day and its month, as QDate formats: 3 December</comment>
+        <translation>MMMM d.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>a day, month and year, as QDate formats: 3 December 2026</comment>
+        <translation>yyyy. MMMM d.</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
         <source>Question</source>
@@ -848,6 +861,14 @@ a Kvatoli-csapat</translation>
         <source>&amp;Colours</source>
         <translation>&amp;Színek</translation>
     </message>
+    <message>
+        <source>No mistakes are due now.</source>
+        <translation>Most nincs esedékes hiba.</translation>
+    </message>
+    <message>
+        <source>Next due on %1: %2.</source>
+        <translation>Következő esedékes nap: %1 (%2 hiba).</translation>
+    </message>
 </context>
 <context>
     <name>GapTextWindow</name>
@@ -890,6 +911,10 @@ a Kvatoli-csapat</translation>
     <message>
         <source>gap %1</source>
         <translation>%1. hiány</translation>
+    </message>
+    <message>
+        <source>Gap %1 is open again.</source>
+        <translation>Újra nyitva: %1. hiány.</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1459,10 @@ a Kvatoli-csapat</translation>
         <source>&amp;Colours</source>
         <translation>&amp;Színek</translation>
     </message>
+    <message>
+        <source>Mistakes due: %1</source>
+        <translation>Esedékes hibák: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1585,14 +1614,6 @@ a Kvatoli-csapat</translation>
         <translation>nincs megőrzött teljes kör</translation>
     </message>
     <message>
-        <source>mistakes waiting %1, in Plus %2</source>
-        <translation>várakozó hibák: %1, a Pluszban %2</translation>
-    </message>
-    <message>
-        <source>mistakes waiting %1</source>
-        <translation>várakozó hibák: %1</translation>
-    </message>
-    <message>
         <source>No finished runs yet.</source>
         <translation>Még nincs befejezett kör.</translation>
     </message>
@@ -1707,6 +1728,62 @@ a Kvatoli-csapat</translation>
     <message>
         <source>For a teacher: opens a folder of the learners&apos; saved results and shows, per exercise, their median score and the items most of them missed</source>
         <translation>Tanároknak: megnyit egy mappát a tanulók mentett eredményeivel, és feladatonként megmutatja az eredményeik mediánját és azokat a tételeket, amelyeket a legtöbben elhibáztak</translation>
+    </message>
+    <message>
+        <source>Rules of the missed items</source>
+        <translation>Az elhibázott tételek szabályai</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Haladás</translation>
+    </message>
+    <message>
+        <source>Select a run to see the progress of its exercise.</source>
+        <translation>Válassz ki egy kört: itt látod, hogyan haladsz abban a feladatban.</translation>
+    </message>
+    <message>
+        <source>No whole run yet.</source>
+        <translation>Még nincs teljes kör.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Right first time in whole runs of %1</source>
+        <translation>%1: elsőre helyes a teljes körökben</translation>
+    </message>
+    <message>
+        <source>learnt %1, waiting %2</source>
+        <translation>megtanult: %1, várakozó: %2</translation>
+    </message>
+    <message>
+        <source>%1: no whole run yet</source>
+        <translation>%1: még nincs teljes kör</translation>
+    </message>
+    <message>
+        <source>%1: 1 whole run, on %2</source>
+        <translation>%1: 1 teljes kör (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 whole runs since %3</source>
+        <translation>%1: %2 teljes kör %3 óta</translation>
+    </message>
+    <message>
+        <source>right first time from %1 to %2</source>
+        <translation>elsőre helyes: %1-ról %2-ra</translation>
+    </message>
+    <message>
+        <source>items due today %1, due later %2, learnt %3</source>
+        <translation>ma esedékes: %1, később esedékes: %2, megtanult: %3</translation>
+    </message>
+    <message>
+        <source>rule: %1</source>
+        <translation>szabály: %1</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Szabály</translation>
     </message>
 </context>
 <context>
