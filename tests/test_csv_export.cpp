@@ -201,7 +201,9 @@ private slots:
              missedItem(17, QStringLiteral("híd"), QStringLiteral("hidat"), {}, true)},
             RunKind::Whole, true);
         QString error;
-        const QList<QStringList> records = parseCsv(runsAsCsv({run}), &error);
+        const QByteArray csv = runsAsCsv({run}, language);
+        QVERIFY(csv.startsWith("# kvatoli04 results v1 " + language.toLatin1() + "\r\n"));
+        const QList<QStringList> records = parseCsv(csv.mid(csv.indexOf('\n') + 1), &error); // below the first line
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(records.size(), 2);
         QCOMPARE(records[0].size(), 12);

@@ -137,10 +137,6 @@ Kvatoli-Team</translation>
         <translation>Ordner mit den Ergebnissen einer Klasse öffnen</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Median right first time</source>
         <translation>Median auf Anhieb richtig</translation>
     </message>

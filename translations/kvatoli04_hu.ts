@@ -137,10 +137,6 @@ a Kvatoli-csapat</translation>
         <translation>Egy osztály eredményeit tartalmazó mappa megnyitása</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Median right first time</source>
         <translation>Elsőre helyes, medián</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "shell/classrows.h"
 
 #include "record/runtexts.h"
+#include "shell/progressfacts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,12 +26,6 @@ QString kilobytes(qsizetype bytes)
 }
 
 } // namespace
-
-QString percentText(int percent)
-{
-    // German writes a space before the sign, English and Hungarian none.
-    return translated(QT_TRANSLATE_NOOP("ClassWindow", "%1%")).arg(percent);
-}
 
 QStringList exerciseTitles()
 {

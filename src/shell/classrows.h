@@ -19,7 +19,6 @@ QStringList fileTitles();
 QList<QList<Cell>> fileRows(const ClassFolder &folder);
 QString problemText(const LearnerFile &file);
 
-QString percentText(int percent);
 
 // The line above the lists: the folder, its learners and what was skipped.
 QString classSummaryLine(const ClassFolder &folder, const QList<ExerciseOfClass> &exercises);

@@ -31,7 +31,8 @@ ProgressFacts progressOf(Exercise exercise, const QList<RunRecord> &runs, const 
 QString progressSentence(const ProgressFacts &facts, const QDate &today);
 
 // Pieces of it that the chart draws.
-QString percentText(int percent);                  // "60%"
+// "60%", "60 %" in German.
+QString percentText(int percent);
 QString progressTitle(Exercise exercise);          // "Right first time in whole runs of 2a"
 QString boxesText(int learnt, int waiting);        // "learnt 4, waiting 3"
 
