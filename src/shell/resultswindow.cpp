@@ -8,7 +8,7 @@
 #include "forms/reachablebutton.h"
 #include "history/runlog.h"
 #include "shell/helpkey.h"
-#include "shell/missedcolumns.h"
+#include "shell/misseditemsview.h"
 #include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
 
@@ -47,9 +47,10 @@ void deleteResultsWindow()
     delete instance().data();
 }
 
-QTableView *tableView(const QString &name, QAbstractItemModel *model)
+template<class View = QTableView>
+View *tableView(const QString &name, QAbstractItemModel *model)
 {
-    auto *view = new QTableView;
+    auto *view = new View;
     view->setObjectName(name);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -96,7 +97,7 @@ ResultsWindow::ResultsWindow()
     , m_notice(new QLabel)
     , m_summary(new QLabel)
     , m_runs(tableView(QStringLiteral("runs"), m_runModel))
-    , m_missed(tableView(QStringLiteral("missed"), m_missedModel))
+    , m_missed(tableView<MissedItemsView>(QStringLiteral("missed"), m_missedModel))
     , m_status(new QLabel)
     , m_selectedOnly(new QCheckBox(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save &only the selected runs"))))
     , m_saveAs(button(QStringLiteral("saveAs"), translated(QT_TRANSLATE_NOOP("ResultsWindow", "&Save as..."))))
@@ -202,7 +203,7 @@ ResultsWindow::ResultsWindow()
     // and measuring thousands of them would keep the window from opening.
     m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_runs->resizeColumnsToContents();
-    m_missedColumns = new MissedColumns(m_missed);
+    m_missed->fit();
     selectNewestIfNone();
     showMissedOfSelection();
     updateButtons();
@@ -285,7 +286,7 @@ void ResultsWindow::showMissedOfSelection()
     const QModelIndex current = m_runs->selectionModel()->currentIndex();
     const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
     m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
-    m_missedColumns->fit();
+    m_missed->fit();
 }
 
 void ResultsWindow::selectNewestIfNone()
