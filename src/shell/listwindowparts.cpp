@@ -11,9 +11,10 @@
 
 namespace k04d {
 
-QTableView *listView(const QString &name, QAbstractItemModel *model)
+QTableView *listView(const QString &name, QAbstractItemModel *model, QTableView *view)
 {
-    auto *view = new QTableView;
+    if (!view)
+        view = new QTableView;
     view->setObjectName(name);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -13,8 +13,9 @@ class ReachableButton;
 // What the Results window and the class view build alike.
 
 // A list of whole rows, read only, its columns' titles on the left; Tab
-// leaves it for the next control, as in the rest of the program.
-QTableView *listView(const QString &name, QAbstractItemModel *model);
+// leaves it for the next control, as in the rest of the program. A view of
+// a class of its own may be given to be set up so.
+QTableView *listView(const QString &name, QAbstractItemModel *model, QTableView *view = nullptr);
 
 // The label above a control, whose access key goes to it; the control is
 // heard by the label's words.

@@ -7,7 +7,7 @@
 #include "history/runlog.h"
 #include "shell/helpkey.h"
 #include "shell/listwindowparts.h"
-#include "shell/missedcolumns.h"
+#include "shell/misseditemsview.h"
 #include "shell/progresschart.h"
 #include "shell/resultssummary.h"
 #include "shell/runtablemodel.h"
@@ -58,7 +58,7 @@ ResultsWindow::ResultsWindow()
     , m_notice(new QLabel)
     , m_summary(new QLabel)
     , m_runs(listView(QStringLiteral("runs"), m_runModel))
-    , m_missed(listView(QStringLiteral("missed"), m_missedModel))
+    , m_missed(static_cast<MissedItemsView *>(listView(QStringLiteral("missed"), m_missedModel, new MissedItemsView)))
     , m_chart(new ProgressChart)
     , m_status(new QLabel)
     , m_selectedOnly(new QCheckBox(translated(QT_TRANSLATE_NOOP("ResultsWindow", "Save &only the selected runs"))))
@@ -180,7 +180,7 @@ ResultsWindow::ResultsWindow()
     // and measuring thousands of them would keep the window from opening.
     m_runs->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     m_runs->resizeColumnsToContents();
-    m_missedColumns = new MissedColumns(m_missed);
+    m_missed->fit();
     selectNewestIfNone();
     showMissedOfSelection();
     updateButtons();
@@ -263,8 +263,6 @@ void ResultsWindow::showMissedOfSelection()
     const QModelIndex current = m_runs->selectionModel()->currentIndex();
     const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
     m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
-    m_missedColumns->fit();
-    m_chart->showExercise(shown ? std::optional<Exercise>(m_runModel->run(current.row()).exercise) : std::nullopt);
 }
 
 void ResultsWindow::selectNewestIfNone()

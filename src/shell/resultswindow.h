@@ -10,8 +10,8 @@ class QTableView;
 namespace k04d {
 
 class Announcer;
-class MissedColumns;
 class MissedItemModel;
+class MissedItemsView;
 class ProgressChart;
 class ReachableButton;
 class RunTableModel;
@@ -56,11 +56,10 @@ private:
 
     RunTableModel *m_runModel;
     MissedItemModel *m_missedModel;
-    MissedColumns *m_missedColumns = nullptr;
     QLabel *m_notice;
     QLabel *m_summary;
     QTableView *m_runs;
-    QTableView *m_missed;
+    MissedItemsView *m_missed;
     ProgressChart *m_chart;
     QLabel *m_status;
     QCheckBox *m_selectedOnly;
