@@ -250,7 +250,7 @@ private slots:
     void everyPageLoadsAndEveryLinkLeads()
     {
         const QStringList pages = QDir(QStringLiteral(":/resources/help")).entryList({QStringLiteral("*.html")});
-        QCOMPARE(pages.size(), 17);
+        QCOMPARE(pages.size(), 19);
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         for (const QString &page : pages) {
             const QString html = handbookPage(page);

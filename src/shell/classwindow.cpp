@@ -98,6 +98,9 @@ ClassWindow::ClassWindow()
     layout->addWidget(m_fileList, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_status);
+    // At a large text size a list's caption may need two lines.
+    for (const char *name : {"exercisesLabel", "itemsLabel", "filesLabel"})
+        findChild<QLabel *>(QLatin1String(name))->setWordWrap(true);
     setTabOrder(m_exerciseList, m_itemList);
     setTabOrder(m_itemList, m_fileList);
     setTabOrder(m_fileList, m_export);

@@ -263,6 +263,8 @@ void ResultsWindow::showMissedOfSelection()
     const QModelIndex current = m_runs->selectionModel()->currentIndex();
     const bool shown = current.isValid() && m_runs->selectionModel()->isRowSelected(current.row(), {});
     m_missedModel->setRun(shown ? &m_runModel->run(current.row()) : nullptr);
+    m_missed->fit();
+    m_chart->showExercise(shown ? std::optional<Exercise>(m_runModel->run(current.row()).exercise) : std::nullopt);
 }
 
 void ResultsWindow::selectNewestIfNone()
