@@ -9,6 +9,7 @@
 #include "store/keptplaces.h"
 #include "support/everywindow.h"
 #include "support/program.h"
+#include "support/screenreader.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,18 +36,6 @@ QAction *item(QWidget *window, const char *name)
 QString kept(const char *key)
 {
     return QSettings(store::settingsFile(), QSettings::IniFormat).value(QLatin1String(key)).toString();
-}
-
-QString heard(QWidget *window)
-{
-    QStringList texts;
-    for (QWidget *c : window->findChildren<QWidget *>())
-        if (!c->objectName().isEmpty())
-            if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c))
-                texts << c->objectName() + QLatin1Char('=') + a->text(QAccessible::Name) + QLatin1Char('/')
-                             + a->text(QAccessible::Description);
-    texts.sort();
-    return texts.join(QLatin1Char('\n'));
 }
 
 QColor groundOf(QWidget *box)
@@ -209,10 +198,10 @@ private slots:
     void heardAlike()
     {
         QFETCH(QString, window);
-        const QString light = heard(openWindow(window));
+        const QString light = namesAndDescriptions(openWindow(window));
         resetProgram();
         setColoursChoice(ColoursChoice::HighContrast);
-        QCOMPARE(heard(openWindow(window)), light);
+        QCOMPARE(namesAndDescriptions(openWindow(window)), light);
     }
 
     // A greyed piece of text stays greyed but readable in every scheme.

@@ -15,6 +15,7 @@
 #include "support/everywindow.h"
 #include "support/offscreenscreen.h"
 #include "support/program.h"
+#include "support/screenreader.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -70,18 +71,6 @@ QStringList stateOf(QWidget *window)
                      .arg(c->palette().color(QPalette::Base).name());
     }
     return state;
-}
-
-QString heard(QWidget *window)
-{
-    QStringList texts;
-    for (QWidget *c : window->findChildren<QWidget *>())
-        if (!c->objectName().isEmpty())
-            if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c))
-                texts << c->objectName() + QLatin1Char('=') + a->text(QAccessible::Name) + QLatin1Char('/')
-                             + a->text(QAccessible::Description);
-    texts.sort();
-    return texts.join(QLatin1Char('\n'));
 }
 
 QFont baseFont()
@@ -369,10 +358,10 @@ private slots:
     void heardAlike()
     {
         QFETCH(QString, window);
-        const QString designed = heard(openWindow(window));
+        const QString designed = namesAndDescriptions(openWindow(window));
         resetProgram();
         setTextSize(175);
-        QCOMPARE(heard(openWindow(window)), designed);
+        QCOMPARE(namesAndDescriptions(openWindow(window)), designed);
     }
 };
 

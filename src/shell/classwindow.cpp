@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -186,15 +185,8 @@ ClassWindow *showClassWindow(const QString &folder, QWidget *from)
         Q_UNUSED(cleanupAdded);
     }
     window->openFolder(folder);
-    if (!window->isVisible()) {
-        const QScreen *screen = from ? from->screen() : window->screen();
-        if (screen) {
-            const QRect free = screen->availableGeometry();
-            const QSize size = window->size().boundedTo(free.size() - QSize(40, 60));
-            window->resize(size);
-            window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-    }
+    if (!window->isVisible())
+        centreOnScreen(window, from);
     window->prepareOpening();
     window->show();
     window->raise();

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 
 namespace k04d {
@@ -47,6 +48,17 @@ ReachableButton *listWindowButton(const QString &name, const QString &caption)
     push->setAutoDefault(false);
     useButtonKeys(push);
     return push;
+}
+
+void centreOnScreen(QWidget *window, const QWidget *from)
+{
+    const QScreen *screen = from ? from->screen() : window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = window->size().boundedTo(free.size() - QSize(40, 60));
+    window->resize(size);
+    window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 } // namespace k04d

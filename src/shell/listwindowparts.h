@@ -25,4 +25,8 @@ QLabel *labelFor(QWidget *buddy, const QString &name, const QString &caption);
 // with the program's button keys.
 ReachableButton *listWindowButton(const QString &name, const QString &caption);
 
+// A window about to be shown, in the middle of the free area of the screen
+// of `from` (or its own), no larger than that area leaves room for its frame.
+void centreOnScreen(QWidget *window, const QWidget *from);
+
 } // namespace k04d

@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -286,15 +285,8 @@ ResultsWindow *showResultsWindow(QWidget *from)
         }();
         Q_UNUSED(cleanupAdded);
     }
-    if (!window->isVisible()) {
-        const QScreen *screen = from ? from->screen() : window->screen();
-        if (screen) {
-            const QRect free = screen->availableGeometry();
-            const QSize size = window->size().boundedTo(free.size() - QSize(40, 60));
-            window->resize(size);
-            window->move(free.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-    }
+    if (!window->isVisible())
+        centreOnScreen(window, from);
     window->prepareOpening();
     window->show();
     window->raise();

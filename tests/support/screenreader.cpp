@@ -13,6 +13,18 @@ namespace {
 ScreenReaderListener *s_current = nullptr;
 } // namespace
 
+QString namesAndDescriptions(QWidget *window)
+{
+    QStringList texts;
+    for (QWidget *c : window->findChildren<QWidget *>())
+        if (!c->objectName().isEmpty())
+            if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c))
+                texts << c->objectName() + QLatin1Char('=') + a->text(QAccessible::Name) + QLatin1Char('/')
+                             + a->text(QAccessible::Description);
+    texts.sort();
+    return texts.join(QLatin1Char('\n'));
+}
+
 void startScreenReader()
 {
     // The offscreen platform switches its accessibility on only when asked, through private API.

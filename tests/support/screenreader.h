@@ -4,12 +4,17 @@
 #include <QStringList>
 
 class QAccessibleEvent;
+class QWidget;
 
 namespace k04d::test {
 
 // Switches Qt's accessibility on, as a screen reader does when it starts;
 // without it Qt sends no accessibility events.
 void startScreenReader();
+
+// What a screen reader has of a window's named controls: each one's name and
+// description, "objectName=name/description", sorted, one a line.
+QString namesAndDescriptions(QWidget *window);
 
 // Plays the part of Orca 43 with Qt 6.4, listening as Qt's accessibility
 // update handler: it speaks a control when the focus arrives (its name and
